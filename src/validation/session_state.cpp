@@ -1,0 +1,7 @@
+#include "validation/session_state.h"
+
+namespace quelvaro {
+
+constinit SessionState session;
+
+}  // namespace quelvaro
