@@ -243,6 +243,576 @@ void QUELVARO_CALL Calcula_Hash_MD5(LongText* answer, LongText text);
 
 void QUELVARO_CALL Info_Versao(ShortText* answer);
 
+/* ---- Record builders ------------------------------------------------------------------------ */
+
+/* A builder formats its arguments, checks them, and answers either the finished line, without a
+ * line end, or one error text. An error begins with "-" and the builder's own number for it, and
+ * most end with the offending field as formatted. A refused call changes nothing. Outside a session
+ * every builder answers error -0.
+ *
+ * Beside each argument stand its format and its width in the line:
+ *
+ *   A   text, as FormatoAlfa writes it
+ *   N   number, as FormatoNum writes it. Amounts, quantities and rates come already scaled to the
+ *       decimals that the file's layout implies: 12,50 and 1250 are the same value, 12,5 is not.
+ *   D   date, passed as DDMMAAAA with or without separators and written as AAAAMMDD. "In the
+ *       period" is between record 10's two dates, both included.
+ *   IE  state registration or "ISENTO", reduced to its letters and digits and written as A
+ *
+ * Columns that no argument fills are the builder's. An argument whose meaning is not known is named
+ * by its kind and position, as number9, and is never checked. As a rule, a `uf` passes Verifica_UF,
+ * a `model` Verifica_Modelo, a `cfop` Verifica_CFOP and a `cst` Verifica_CST, and a document's
+ * `number` is not zero. An empty CNPJ or CPF passes. A document whose `situation` is neither N nor
+ * E is written without further checks. A fiscal printer counts its operations in the COO, its
+ * coupons in the CCF, its Z reductions in the CRZ, its restarts in the CRO and its non-fiscal
+ * operations in the GNF. */
+
+/* clang-format off */
+
+/* ---- Records 10 and 11: the informant ------------------------------------------------------- */
+
+/* The informant and the period, which later records are checked against. Call it first; one call
+ * per session succeeds. 126 characters. */
+void QUELVARO_CALL Registro10(ShortText* answer,
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14 */
+    const ShortText* name,          /* A 35 */
+    const ShortText* municipality,  /* A 30 */
+    const ShortText* uf,            /* A 2 */
+    const ShortText* fax,           /* N 10 */
+    const ShortText* start_date,    /* D 8 */
+    const ShortText* end_date,      /* D 8 */
+    const ShortText* agreement,     /* A 1, 1 to 3 */
+    const ShortText* nature,        /* A 1, 1 to 3 */
+    const ShortText* purpose);      /* A 1, 1 2 3 5 6 */
+
+/* The informant's address; one call per session succeeds. 126 characters. */
+void QUELVARO_CALL Registro11(ShortText* answer,
+    const ShortText* street,      /* A 34 */
+    const ShortText* number,      /* N 5, needed unless there is a complement */
+    const ShortText* complement,  /* A 22 */
+    const ShortText* district,    /* A 15 */
+    const ShortText* cep,         /* N 8 */
+    const ShortText* contact,     /* A 28 */
+    const ShortText* telephone);  /* N 12 */
+
+/* ---- Records 50 to 57: invoices. The party is the sender or the recipient ------------------- */
+
+/* An invoice's ICMS amounts. 126 characters. */
+void QUELVARO_CALL Registro50(ShortText* answer,
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14 */
+    const ShortText* date,          /* D 8, in the period */
+    const ShortText* uf,            /* A 2 */
+    const ShortText* model,         /* N 2, not 02 */
+    const ShortText* series,        /* A 3 */
+    const ShortText* number,        /* N 6 */
+    const ShortText* cfop,          /* N 4 */
+    const ShortText* issuer,        /* A 1, P or T */
+    const ShortText* total_value,   /* N 13 */
+    const ShortText* icms_base,     /* N 13 */
+    const ShortText* icms_amount,   /* N 13 */
+    const ShortText* exempt_value,  /* N 13 */
+    const ShortText* other_values,  /* N 13 */
+    const ShortText* icms_rate,     /* N 4 */
+    const ShortText* situation);    /* A 1, N E S X 2 4 */
+
+/* An invoice's IPI amounts. 126 characters. */
+void QUELVARO_CALL Registro51(ShortText* answer,
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14 */
+    const ShortText* date,          /* D 8, in the period */
+    const ShortText* uf,            /* A 2 */
+    const ShortText* series,        /* A 3 */
+    const ShortText* number,        /* N 6 */
+    const ShortText* cfop,          /* N 4 */
+    const ShortText* total_value,   /* N 13 */
+    const ShortText* ipi_amount,    /* N 13 */
+    const ShortText* exempt_value,  /* N 13 */
+    const ShortText* other_values,  /* N 13 */
+    const ShortText* situation);    /* A 1, N E S X 2 4 */
+
+/* An invoice's ICMS withheld by tax substitution. 126 characters. */
+void QUELVARO_CALL Registro53(ShortText* answer,
+    const ShortText* cnpj,               /* N 14, CNPJ or CPF */
+    const ShortText* ie,                 /* IE 14 */
+    const ShortText* date,               /* D 8, in the period */
+    const ShortText* uf,                 /* A 2 */
+    const ShortText* model,              /* N 2, not 02 */
+    const ShortText* series,             /* A 3 */
+    const ShortText* number,             /* N 6 */
+    const ShortText* cfop,               /* N 4 */
+    const ShortText* issuer,             /* A 1, P or T */
+    const ShortText* substitution_base,  /* N 13 */
+    const ShortText* icms_withheld,      /* N 13 */
+    const ShortText* expenses,           /* N 13 */
+    const ShortText* situation,          /* A 1, N E S X 2 4 */
+    const ShortText* anticipation);      /* A 1, 1 to 5 or empty */
+
+/* One item of an invoice. 126 characters. */
+void QUELVARO_CALL Registro54(ShortText* answer,
+    const ShortText* cnpj,               /* N 14, CNPJ or CPF */
+    const ShortText* model,              /* N 2, not 02 */
+    const ShortText* series,             /* A 3 */
+    const ShortText* number,             /* N 6 */
+    const ShortText* cfop,               /* N 4 */
+    const ShortText* cst,                /* N 3, CST or CSOSN; empty, and A 3, for an item above 990 */
+    const ShortText* item,               /* N 3, 1 to 999 */
+    const ShortText* product_code,       /* A 14 */
+    const ShortText* quantity,           /* N 11 */
+    const ShortText* product_value,      /* N 12 */
+    const ShortText* discount,           /* N 12, or accessory expense */
+    const ShortText* icms_base,          /* N 12 */
+    const ShortText* substitution_base,  /* N 12 */
+    const ShortText* ipi_amount,         /* N 12 */
+    const ShortText* icms_rate);         /* N 4 */
+
+/* A GNRE that the informant paid as tax substitute. 126 characters. */
+void QUELVARO_CALL Registro55(ShortText* answer,
+    const ShortText* cnpj,             /* N 14, CNPJ or CPF, must be the informant's */
+    const ShortText* ie,               /* IE 14, in the favoured state, or "INEXISTENTE" */
+    const ShortText* gnre_date,        /* D 8 */
+    const ShortText* substitute_uf,    /* A 2 */
+    const ShortText* favoured_uf,      /* A 2 */
+    const ShortText* bank,             /* N 3 */
+    const ShortText* branch,           /* N 4 */
+    const ShortText* gnre_number,      /* A 20 */
+    const ShortText* amount,           /* N 13 */
+    const ShortText* due_date,         /* D 8 */
+    const ShortText* reference_month,  /* N 6, MMAAAA */
+    const ShortText* agreement);       /* A 30 */
+
+/* A new motor vehicle that was sold. 126 characters. */
+void QUELVARO_CALL Registro56(ShortText* answer,
+    const ShortText* buyer_cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* model,           /* N 2 */
+    const ShortText* series,          /* A 3 */
+    const ShortText* number,          /* N 6 */
+    const ShortText* cfop,            /* N 4 */
+    const ShortText* cst,             /* N 3, A 3 for an item above 990 */
+    const ShortText* item,            /* N 3, 1 to 999 */
+    const ShortText* product_code,    /* A 14 */
+    const ShortText* operation_type,  /* N 1 */
+    const ShortText* dealer_cnpj,     /* N 14, CNPJ or CPF */
+    const ShortText* ipi_rate,        /* N 4 */
+    const ShortText* chassis);        /* A 17 */
+
+/* The manufacturing batch of an item. 126 characters. */
+void QUELVARO_CALL Registro57(ShortText* answer,
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14, not checked */
+    const ShortText* model,         /* N 2 */
+    const ShortText* series,        /* A 3 */
+    const ShortText* number,        /* N 6 */
+    const ShortText* cfop,          /* N 4 */
+    const ShortText* cst,           /* A 3 */
+    const ShortText* item,          /* N 3 */
+    const ShortText* product_code,  /* A 14 */
+    const ShortText* batch,         /* A 20 */
+    const ShortText* blank);        /* A 41, normally empty */
+
+/* ---- Records 60 and 61: retail sales -------------------------------------------------------- */
+
+/* One fiscal printer's totals for one day. 126 characters. */
+void QUELVARO_CALL Registro60M(ShortText* answer,
+    const ShortText* date,            /* D 8, in the period */
+    const ShortText* serial_number,   /* A 20 */
+    const ShortText* printer_number,  /* N 3 */
+    const ShortText* model,           /* A 2 */
+    const ShortText* first_coo,       /* N 6 */
+    const ShortText* last_coo,        /* N 6 */
+    const ShortText* crz,             /* N 6 */
+    const ShortText* cro,             /* N 3 */
+    const ShortText* gross_sales,     /* N 16 */
+    const ShortText* grand_total);    /* N 16 */
+
+/* One printer's day under one tax situation or rate. 126 characters. */
+void QUELVARO_CALL Registro60A(ShortText* answer,
+    const ShortText* date,               /* D 8, in the period */
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* situation_or_rate,  /* A 4 */
+    const ShortText* value);             /* N 12 */
+
+/* One product's day on one printer. 126 characters. */
+void QUELVARO_CALL Registro60D(ShortText* answer,
+    const ShortText* date,               /* D 8, in the period */
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* product_code,       /* A 14 */
+    const ShortText* quantity,           /* N 13 */
+    const ShortText* value,              /* N 16 */
+    const ShortText* icms_base,          /* N 16 */
+    const ShortText* situation_or_rate,  /* A 4 */
+    const ShortText* icms_amount);       /* N 13 */
+
+/* One item of a printed document. 126 characters. */
+void QUELVARO_CALL Registro60I(ShortText* answer,
+    const ShortText* date,               /* D 8, in the period */
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* model,              /* A 2, not checked */
+    const ShortText* coo,                /* N 6 */
+    const ShortText* item,               /* N 3 */
+    const ShortText* product_code,       /* A 14 */
+    const ShortText* quantity,           /* N 13 */
+    const ShortText* unit_value,         /* N 13 */
+    const ShortText* icms_base,          /* N 12 */
+    const ShortText* situation_or_rate,  /* A 4 */
+    const ShortText* icms_amount);       /* N 12 */
+
+/* One product's month on the printers. 126 characters. */
+void QUELVARO_CALL Registro60R(ShortText* answer,
+    const ShortText* month,              /* N 6, MMAAAA */
+    const ShortText* product_code,       /* A 14 */
+    const ShortText* quantity,           /* N 13 */
+    const ShortText* value,              /* N 16 */
+    const ShortText* icms_base,          /* N 16 */
+    const ShortText* situation_or_rate); /* A 4 */
+
+/* One day's documents of one model and series, issued without a printer. 126 characters. */
+void QUELVARO_CALL Registro61(ShortText* answer,
+    const ShortText* blank1,        /* A 14, normally empty */
+    const ShortText* blank2,        /* A 14, normally empty */
+    const ShortText* date,          /* D 8, in the period */
+    const ShortText* model,         /* N 2 */
+    const ShortText* series,        /* A 3 */
+    const ShortText* subseries,     /* A 2 */
+    const ShortText* first_number,  /* N 6 */
+    const ShortText* last_number,   /* N 6, not below the first */
+    const ShortText* total_value,   /* N 13 */
+    const ShortText* icms_base,     /* N 13 */
+    const ShortText* icms_amount,   /* N 12 */
+    const ShortText* exempt_value,  /* N 13 */
+    const ShortText* other_values,  /* N 13 */
+    const ShortText* icms_rate,     /* N 4 */
+    const ShortText* blank15);      /* A 1, normally empty */
+
+/* One product's month without a printer. 126 characters. */
+void QUELVARO_CALL Registro61R(ShortText* answer,
+    const ShortText* month,         /* N 6, MMAAAA */
+    const ShortText* product_code,  /* A 14 */
+    const ShortText* quantity,      /* N 13 */
+    const ShortText* gross_value,   /* N 16 */
+    const ShortText* icms_base,     /* N 16 */
+    const ShortText* icms_rate);    /* N 4 */
+
+/* ---- Records 70 and 71: freight ------------------------------------------------------------- */
+
+/* A freight document's ICMS amounts. The party is its issuer or its taker. 126 characters. */
+void QUELVARO_CALL Registro70(ShortText* answer,
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14 */
+    const ShortText* date,          /* D 8, in the period */
+    const ShortText* uf,            /* A 2 */
+    const ShortText* model,         /* N 2 */
+    const ShortText* series,        /* A 1 */
+    const ShortText* subseries,     /* A 2 */
+    const ShortText* number,        /* N 6 */
+    const ShortText* cfop,          /* N 4 */
+    const ShortText* total_value,   /* N 13 */
+    const ShortText* icms_base,     /* N 14 */
+    const ShortText* icms_amount,   /* N 14 */
+    const ShortText* exempt_value,  /* N 14 */
+    const ShortText* other_values,  /* N 14 */
+    const ShortText* freight_mode,  /* N 1, 0 to 2 */
+    const ShortText* situation);    /* A 1, N E S X 2 4 */
+
+/* An invoice whose goods a freight document carried. The party is the invoice's sender or
+ * recipient. 126 characters. */
+void QUELVARO_CALL Registro71(ShortText* answer,
+    const ShortText* taker_cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* taker_ie,        /* IE 14 */
+    const ShortText* date,            /* D 8, in the period */
+    const ShortText* taker_uf,        /* A 2 */
+    const ShortText* model,           /* A 2 */
+    const ShortText* series,          /* A 1 */
+    const ShortText* subseries,       /* A 2 */
+    const ShortText* number,          /* N 6 */
+    const ShortText* party_uf,        /* A 2 */
+    const ShortText* party_cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* party_ie,        /* IE 14 */
+    const ShortText* invoice_date,    /* D 8 */
+    const ShortText* invoice_model,   /* N 2 */
+    const ShortText* invoice_series,  /* A 3 */
+    const ShortText* invoice_number,  /* N 6 */
+    const ShortText* invoice_value);  /* N 14 */
+
+/* ---- Records 74 and 75: inventory and products ---------------------------------------------- */
+
+/* One product in stock. Possession is 1 for the informant's goods in its own hands (cnpj and ie
+ * stay empty), 2 for its goods with a third party, 3 for a third party's goods with the
+ * informant. 126 characters. */
+void QUELVARO_CALL Registro74(ShortText* answer,
+    const ShortText* date,          /* D 8 */
+    const ShortText* product_code,  /* A 14 */
+    const ShortText* quantity,      /* N 13, not zero */
+    const ShortText* value,         /* N 13, not zero */
+    const ShortText* possession,    /* A 1 */
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14 */
+    const ShortText* uf);           /* A 2 */
+
+/* What a product or service code stands for between two dates. 126 characters. */
+void QUELVARO_CALL Registro75(ShortText* answer,
+    const ShortText* start_date,         /* D 8, in the period */
+    const ShortText* end_date,           /* D 8, in the period */
+    const ShortText* product_code,       /* A 14 */
+    const ShortText* ncm,                /* A 8, empty, or eight digits listed in ncm.res */
+    const ShortText* description,        /* A 53 */
+    const ShortText* unit,               /* A 6 */
+    const ShortText* ipi_rate,           /* N 5 */
+    const ShortText* icms_rate,          /* N 4 */
+    const ShortText* base_reduction,     /* N 5 */
+    const ShortText* substitution_base); /* N 13 */
+
+/* ---- Records 76 and 77: communication services. The party is the taker ---------------------- */
+
+/* One invoice. 126 characters. */
+void QUELVARO_CALL Registro76(ShortText* answer,
+    const ShortText* cnpj,          /* N 14, CNPJ or CPF */
+    const ShortText* ie,            /* IE 14 */
+    const ShortText* model,         /* N 2 */
+    const ShortText* series,        /* A 2 */
+    const ShortText* subseries,     /* A 2 */
+    const ShortText* number,        /* N 10 */
+    const ShortText* cfop,          /* N 4 */
+    const ShortText* revenue_type,  /* N 1, 1 or 2 */
+    const ShortText* date,          /* D 8, in the period */
+    const ShortText* uf,            /* A 2 */
+    const ShortText* total_value,   /* N 13 */
+    const ShortText* icms_base,     /* N 13 */
+    const ShortText* icms_amount,   /* N 12 */
+    const ShortText* exempt_value,  /* N 12 */
+    const ShortText* other_values,  /* N 12 */
+    const ShortText* icms_rate,     /* N 2 */
+    const ShortText* situation);    /* A 1, N E S X 2 4 */
+
+/* One service of an invoice. 126 characters. */
+void QUELVARO_CALL Registro77(ShortText* answer,
+    const ShortText* cnpj,           /* N 14, CNPJ or CPF */
+    const ShortText* model,          /* N 2 */
+    const ShortText* series,         /* A 2 */
+    const ShortText* subseries,      /* A 2 */
+    const ShortText* number,         /* N 10 */
+    const ShortText* cfop,           /* N 4 */
+    const ShortText* revenue_type,   /* N 1, 1 or 2 */
+    const ShortText* item,           /* N 3, 1 to 999 */
+    const ShortText* service_code,   /* A 11 */
+    const ShortText* quantity,       /* N 13 */
+    const ShortText* service_value,  /* N 12 */
+    const ShortText* discount,       /* N 12, or accessory expense */
+    const ShortText* icms_base,      /* N 12 */
+    const ShortText* icms_rate,      /* N 2 */
+    const ShortText* operator_cnpj,  /* N 14, CNPJ or CPF, the destination operator */
+    const ShortText* terminal);      /* N 10 */
+
+/* ---- Records 85 and 86: exports ------------------------------------------------------------- */
+
+/* One export operation. 126 characters. */
+void QUELVARO_CALL Registro85(ShortText* answer,
+    const ShortText* declaration,          /* N 11 */
+    const ShortText* declaration_date,     /* D 8 */
+    const ShortText* nature,               /* A 1, 1 to 4 */
+    const ShortText* export_registration,  /* N 12 */
+    const ShortText* registration_date,    /* D 8 */
+    const ShortText* bill_of_lading,       /* A 16 */
+    const ShortText* bill_date,            /* D 8 */
+    const ShortText* bill_type,            /* N 2, see Verifica_Conhecimento */
+    const ShortText* country,              /* N 4, SISCOMEX code */
+    const ShortText* endorsement_date,     /* D 8 */
+    const ShortText* invoice_number,       /* N 6 */
+    const ShortText* invoice_date,         /* D 8 */
+    const ShortText* model,                /* N 2 */
+    const ShortText* series);              /* N 3 */
+
+/* Goods received in order to be exported. The party is their sender. 126 characters. */
+void QUELVARO_CALL Registro86(ShortText* answer,
+    const ShortText* export_registration,  /* N 12 */
+    const ShortText* registration_date,    /* D 8 */
+    const ShortText* cnpj,                 /* N 14, CNPJ or CPF */
+    const ShortText* ie,                   /* IE 14 */
+    const ShortText* uf,                   /* A 2 */
+    const ShortText* invoice_number,       /* N 6 */
+    const ShortText* invoice_date,         /* D 8 */
+    const ShortText* model,                /* N 2 */
+    const ShortText* series,               /* N 3 */
+    const ShortText* product_code,         /* A 14 */
+    const ShortText* quantity,             /* N 11 */
+    const ShortText* unit_value,           /* N 12 */
+    const ShortText* product_value,        /* N 12 */
+    const ShortText* relationship);        /* N 1, 0 to 2 */
+
+/* ---- Record 90: the totals ------------------------------------------------------------------ */
+
+/* The totals of the lines built so far take one to three lines of 126 characters. After the last
+ * other record, ask for index 0, 1, 2 ... until the answer is error -3. */
+void QUELVARO_CALL Registro90(ShortText* answer, int32_t index);
+
+/* ---- The fiscal printer's (ECF) file -------------------------------------------------------- */
+
+/* RegistroE00 comes first and RegistroEAD last. Before RegistroE00, a call that passes its own
+ * checks answers error -0, as does one that runs out of memory; neither enters the digest. Dates
+ * are reordered but not checked. */
+
+/* The file's head; one call per session succeeds. 297 characters. */
+void QUELVARO_CALL RegistroE00(LongText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* number3,            /* N 2 */
+    const ShortText* printer_type,       /* A 7 */
+    const ShortText* brand,              /* A 20 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* number7,            /* N 6 */
+    const ShortText* number8,            /* N 2 */
+    const ShortText* cnpj,               /* N 14, CNPJ or CPF */
+    const ShortText* ie,                 /* IE 14, not checked */
+    const ShortText* number11,           /* N 14 */
+    const ShortText* text12,             /* A 40 */
+    const ShortText* text13,             /* A 40 */
+    const ShortText* text14,             /* A 10 */
+    const ShortText* text15,             /* A 42 */
+    const ShortText* text16);            /* A 42 */
+
+/* The printer, and how the file was generated; one call per session succeeds. 166 characters. */
+void QUELVARO_CALL RegistroE01(ShortText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* printer_type,       /* A 7 */
+    const ShortText* brand,              /* A 20 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* software_version,   /* A 10 */
+    const ShortText* installation_date,  /* D 8 */
+    const ShortText* installation_time,  /* N 6, HHMMSS */
+    const ShortText* printer_number,     /* N 3 */
+    const ShortText* user_cnpj,          /* N 14, not checked */
+    const ShortText* command,            /* A 3, RFD, APL or ALT */
+    const ShortText* first_crz,          /* N 6 */
+    const ShortText* last_crz,           /* N 6 */
+    const ShortText* first_date,         /* D 8 */
+    const ShortText* last_date,          /* D 8 */
+    const ShortText* library_version,    /* A 8 */
+    const ShortText* layout_version);    /* A 15 */
+
+/* The printer's current user; one call per session succeeds. 272 characters. */
+void QUELVARO_CALL RegistroE02(LongText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* cnpj,               /* N 14, CNPJ or CPF */
+    const ShortText* ie,                 /* IE 14, not checked */
+    const ShortText* name,               /* A 40 */
+    const ShortText* address,            /* A 120 */
+    const ShortText* enrolment_date,     /* D 8 */
+    const ShortText* enrolment_time,     /* N 6 */
+    const ShortText* cro,                /* N 6 */
+    const ShortText* grand_total,        /* N 18 */
+    const ShortText* user_number);       /* N 2 */
+
+/* A Z reduction. 101 characters. */
+void QUELVARO_CALL RegistroE12(ShortText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* user_number,        /* N 2 */
+    const ShortText* crz,                /* N 6 */
+    const ShortText* coo,                /* N 6 */
+    const ShortText* cro,                /* N 6 */
+    const ShortText* movement_date,      /* D 8 */
+    const ShortText* issue_date,         /* D 8 */
+    const ShortText* issue_time,         /* N 6 */
+    const ShortText* gross_sales,        /* N 14 */
+    const ShortText* issqn_discount);    /* A 1, N or S */
+
+/* A partial total of a Z reduction. 72 characters. */
+void QUELVARO_CALL RegistroE13(ShortText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* user_number,        /* N 2 */
+    const ShortText* crz,                /* N 6 */
+    const ShortText* totaliser,          /* A 7 */
+    const ShortText* value);             /* N 13 */
+
+/* A fiscal coupon. 191 characters. */
+void QUELVARO_CALL RegistroE14(ShortText* answer,
+    const ShortText* serial_number,        /* A 20 */
+    const ShortText* additional_memory,    /* A 1 */
+    const ShortText* printer_model,        /* A 20 */
+    const ShortText* user_number,          /* N 2 */
+    const ShortText* ccf,                  /* N 6 */
+    const ShortText* coo,                  /* N 6 */
+    const ShortText* date,                 /* D 8 */
+    const ShortText* subtotal,             /* N 14 */
+    const ShortText* discount,             /* N 13 */
+    const ShortText* discount_type,        /* A 1, P or V */
+    const ShortText* surcharge,            /* N 13 */
+    const ShortText* surcharge_type,       /* A 1, P or V */
+    const ShortText* net_total,            /* N 14 */
+    const ShortText* cancelled,            /* A 1, N or S */
+    const ShortText* cancelled_surcharge,  /* N 13 */
+    const ShortText* order,                /* A 1, in which discount and surcharge apply */
+    const ShortText* buyer_name,           /* A 40 */
+    const ShortText* buyer_cnpj);          /* N 14, CNPJ or CPF */
+
+/* One item of a coupon. 267 characters. */
+void QUELVARO_CALL RegistroE15(LongText* answer,
+    const ShortText* serial_number,        /* A 20 */
+    const ShortText* additional_memory,    /* A 1 */
+    const ShortText* printer_model,        /* A 20 */
+    const ShortText* user_number,          /* N 2 */
+    const ShortText* coo,                  /* N 6 */
+    const ShortText* ccf,                  /* N 6 */
+    const ShortText* item,                 /* N 3 */
+    const ShortText* product_code,         /* A 14 */
+    const ShortText* description,          /* A 100 */
+    const ShortText* quantity,             /* N 7 */
+    const ShortText* unit,                 /* A 3 */
+    const ShortText* unit_value,           /* N 8 */
+    const ShortText* discount,             /* N 8 */
+    const ShortText* surcharge,            /* N 8 */
+    const ShortText* net_total,            /* N 14 */
+    const ShortText* totaliser,            /* A 7 */
+    const ShortText* cancelled,            /* A 1, N or S */
+    const ShortText* cancelled_quantity,   /* N 7 */
+    const ShortText* cancelled_value,      /* N 13 */
+    const ShortText* cancelled_surcharge,  /* N 13 */
+    const ShortText* calculation_rule,     /* A 1, A or T */
+    const ShortText* quantity_decimals,    /* N 1 */
+    const ShortText* value_decimals);      /* N 1 */
+
+/* Any other document that the printer issued. 90 characters. */
+void QUELVARO_CALL RegistroE16(ShortText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* user_number,        /* N 2 */
+    const ShortText* coo,                /* N 6 */
+    const ShortText* gnf,                /* N 6 */
+    const ShortText* grg,                /* N 6, management-report counter */
+    const ShortText* cdc,                /* N 4, credit or debit voucher counter */
+    const ShortText* crz,                /* N 6 */
+    const ShortText* denomination,       /* A 2, see Verifica_Denominacao */
+    const ShortText* issue_date,         /* D 8 */
+    const ShortText* issue_time);        /* N 6 */
+
+/* A payment. 106 characters. */
+void QUELVARO_CALL RegistroE21(ShortText* answer,
+    const ShortText* serial_number,      /* A 20 */
+    const ShortText* additional_memory,  /* A 1 */
+    const ShortText* printer_model,      /* A 20 */
+    const ShortText* user_number,        /* N 2 */
+    const ShortText* coo,                /* N 6 */
+    const ShortText* ccf,                /* N 6 */
+    const ShortText* gnf,                /* N 6 */
+    const ShortText* payment_means,      /* A 15 */
+    const ShortText* amount,             /* N 13 */
+    const ShortText* reversal,           /* A 1, N, P or S */
+    const ShortText* reversed_amount);   /* N 13 */
+
+/* Closes the file: "EAD" and the first 16 digits of Calcula_Hash_MD5 of the session's E lines
+ * joined by CR LF. One call per session succeeds. 19 characters. */
+void QUELVARO_CALL RegistroEAD(ShortText* answer);
+
+/* clang-format on */
+
 /* ---- In-process server, in the DLL only ---------------------------------------------------- */
 
 #ifdef _WIN32

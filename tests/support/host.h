@@ -25,6 +25,13 @@ class Input {
   std::vector<char> bytes_;
 };
 
+// A ShortText variable.
+struct Short {
+  std::string text() const { return textOf(value); }
+
+  ShortText value{};
+};
+
 // A LongText variable.
 struct Long {
   Long() = default;
