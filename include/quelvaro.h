@@ -811,6 +811,673 @@ void QUELVARO_CALL RegistroE21(ShortText* answer,
  * joined by CR LF. One call per session succeeds. 19 characters. */
 void QUELVARO_CALL RegistroEAD(ShortText* answer);
 
+/* ---- Type 88: single documents -------------------------------------------------------------- */
+
+/* 128 characters. */
+void QUELVARO_CALL Registro88SF(ShortText* answer,
+    const ShortText* ie,         /* IE 14 */
+    const ShortText* date,       /* D 8, in the period */
+    const ShortText* uf,         /* A 2 */
+    const ShortText* model,      /* N 2, not 02 */
+    const ShortText* text5,      /* A 2 */
+    const ShortText* text6,      /* A 2 */
+    const ShortText* number,     /* N 6 */
+    const ShortText* cfop,       /* N 4 */
+    const ShortText* number9,    /* N 13 */
+    const ShortText* number10,   /* N 13 */
+    const ShortText* number11,   /* N 13 */
+    const ShortText* text12,     /* A 11 */
+    const ShortText* situation); /* A 1, N E S X 2 4 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro88PN(ShortText* answer,
+    const ShortText* information_type,  /* A 1, A, B or C */
+    const ShortText* ie,                /* IE 14, or IMPORTACAO with its cedilla and tilde */
+    const ShortText* date,              /* D 8, in the period */
+    const ShortText* uf,                /* A 2 */
+    const ShortText* model,             /* N 2, not 02 */
+    const ShortText* text6,             /* A 2 */
+    const ShortText* number,            /* N 6 */
+    const ShortText* number8,           /* N 13 */
+    const ShortText* number9,           /* N 13 */
+    const ShortText* number10,          /* N 10 */
+    const ShortText* date11,            /* D 8 */
+    const ShortText* text12);           /* A 43 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro88GT(ShortText* answer,
+    const ShortText* information_type,  /* A 1, A, B or C */
+    const ShortText* ie,                /* IE 14 */
+    const ShortText* date,              /* D 8, in the period */
+    const ShortText* uf,                /* A 2 */
+    const ShortText* model,             /* N 2, not 02 */
+    const ShortText* text6,             /* A 2 */
+    const ShortText* number,            /* N 6 */
+    const ShortText* number8,           /* N 13 */
+    const ShortText* number9,           /* N 13 */
+    const ShortText* number10,          /* N 10 */
+    const ShortText* date11,            /* D 8 */
+    const ShortText* text12);           /* A 43 */
+
+/* 85 characters. */
+void QUELVARO_CALL Registro88ECF(ShortText* answer,
+    const ShortText* sender_cnpj,  /* N 14, CNPJ or CPF */
+    const ShortText* model,        /* N 2 */
+    const ShortText* text3,        /* A 3 */
+    const ShortText* number,       /* N 6 */
+    const ShortText* cfop,         /* N 4 */
+    const ShortText* number6,      /* N 3 */
+    const ShortText* number7,      /* N 3 */
+    const ShortText* text8,        /* A 14 */
+    const ShortText* text9);       /* A 20 */
+
+/* ---- Type 88: the informant's declarations -------------------------------------------------- */
+
+/* No entries, for Minas Gerais; the line begins "88SME". 126 characters. */
+void QUELVARO_CALL Registro88SME_MG(ShortText* answer,
+    const ShortText* cnpj,   /* ignored; the informant's is written as N 14 */
+    const ShortText* text2); /* A 34 */
+
+/* No exits, for Minas Gerais; the line begins "88SMS". 126 characters. */
+void QUELVARO_CALL Registro88SMS_MG(ShortText* answer,
+    const ShortText* cnpj,   /* ignored; the informant's is written as N 14 */
+    const ShortText* text2); /* A 34 */
+
+/* No entries, for Mato Grosso do Sul; the line begins "88SME". 126 characters. */
+void QUELVARO_CALL Registro88SME_MS(ShortText* answer,
+    const ShortText* cnpj,   /* ignored; the informant's is written as N 14 */
+    const ShortText* ie,     /* ignored; the informant's is written as N 14 */
+    const ShortText* text3); /* A 34 */
+
+/* No exits, for Mato Grosso do Sul; the line begins "88SMS". 126 characters. */
+void QUELVARO_CALL Registro88SMS_MS(ShortText* answer,
+    const ShortText* cnpj,   /* ignored; the informant's is written as N 14 */
+    const ShortText* ie,     /* ignored; the informant's is written as N 14 */
+    const ShortText* text3); /* A 34 */
+
+/* The informant has closed. 126 characters. */
+void QUELVARO_CALL Registro88ENCERRAMENTO(ShortText* answer,
+    const ShortText* cnpj,           /* ignored; the informant's is written as N 14 */
+    const ShortText* ie,             /* ignored; the informant's is written as N 14 */
+    const ShortText* text3,          /* A 35 */
+    const ShortText* number4,        /* N 8 */
+    const ShortText* closing_date,   /* D 8 */
+    const ShortText* protocol_date); /* D 8 */
+
+/* ---- Type 88: the TM lines ------------------------------------------------------------------ */
+
+/* 128 characters. */
+void QUELVARO_CALL Registro88TMA(ShortText* answer,
+    const ShortText* number1,       /* N 2 */
+    const ShortText* text2,         /* A 3 */
+    const ShortText* number3,       /* N 9 */
+    const ShortText* text4,         /* A 15 */
+    const ShortText* number5,       /* N 15 */
+    const ShortText* number6,       /* N 10 */
+    const ShortText* uf,            /* A 2 */
+    const ShortText* credit_date,   /* D 8, when the user got the credits */
+    const ShortText* number9,       /* N 6 */
+    const ShortText* number10,      /* N 13 */
+    const ShortText* number11,      /* N 9 */
+    const ShortText* text12,        /* A 3 */
+    const ShortText* invoice_date); /* D 8, of the remittance invoice */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro88TMB(ShortText* answer,
+    const ShortText* text1,       /* A 20 */
+    const ShortText* uf,          /* A 2 */
+    const ShortText* number3,     /* N 13 */
+    const ShortText* number4,     /* N 13 */
+    const ShortText* number5,     /* N 13 */
+    const ShortText* start_date,  /* D 8 */
+    const ShortText* number7,     /* N 6 */
+    const ShortText* end_date,    /* D 8 */
+    const ShortText* number9);    /* N 6 */
+
+/* 127 characters. */
+void QUELVARO_CALL Registro88TMC(ShortText* answer,
+    const ShortText* text1,     /* A 11 */
+    const ShortText* number2,   /* N 15 */
+    const ShortText* number3,   /* N 10 */
+    const ShortText* date4,     /* D 8 */
+    const ShortText* number5,   /* N 6 */
+    const ShortText* number6,   /* N 13 */
+    const ShortText* number7,   /* N 9 */
+    const ShortText* text8,     /* A 3 */
+    const ShortText* date9,     /* D 8 */
+    const ShortText* number10,  /* N 13 */
+    const ShortText* number11,  /* N 13 */
+    const ShortText* number12); /* N 12 */
+
+/* ---- Type 88: goods ------------------------------------------------------------------------- */
+
+/* Stock. 172 characters. */
+void QUELVARO_CALL Registro88STES(ShortText* answer,
+    const ShortText* cnpj,            /* N 14, CNPJ or CPF */
+    const ShortText* inventory_date,  /* D 8 */
+    const ShortText* text3,           /* A 60 */
+    const ShortText* number4,         /* N 13 */
+    const ShortText* number5,         /* N 12 */
+    const ShortText* number6);        /* N 12 */
+
+/* An item. 237 characters. */
+void QUELVARO_CALL Registro88STITNF(ShortText* answer,
+    const ShortText* cnpj,        /* N 14, CNPJ or CPF */
+    const ShortText* model,       /* N 2, not 02 */
+    const ShortText* text3,       /* A 3 */
+    const ShortText* number4,     /* N 9 */
+    const ShortText* cfop,        /* N 4 */
+    const ShortText* cst,         /* N 3 */
+    const ShortText* number7,     /* N 3 */
+    const ShortText* entry_date,  /* D 8 */
+    const ShortText* text9,       /* A 60 */
+    const ShortText* number10,    /* N 11 */
+    const ShortText* number11,    /* N 12 */
+    const ShortText* number12,    /* N 12 */
+    const ShortText* number13,    /* N 12 */
+    const ShortText* number14,    /* N 12 */
+    const ShortText* number15,    /* N 4 */
+    const ShortText* number16,    /* N 4 */
+    const ShortText* number17,    /* N 12 */
+    const ShortText* number18);   /* N 44 */
+
+/* An EAN code. 126 characters. */
+void QUELVARO_CALL Registro88EAN(ShortText* answer,
+    const ShortText* version,  /* N 2, 8, 12, 13 or 14 */
+    const ShortText* number2,  /* N 14 */
+    const ShortText* text3,    /* A 53 */
+    const ShortText* text4,    /* A 6 */
+    const ShortText* text5);   /* A 14 */
+
+/* A product that was returned or exchanged. 149 characters. */
+void QUELVARO_CALL Registro88DV(ShortText* answer,
+    const ShortText* invoice_date,      /* D 8, of the daily global invoice */
+    const ShortText* text2,             /* A 3 */
+    const ShortText* number3,           /* N 6 */
+    const ShortText* number4,           /* N 6 */
+    const ShortText* coupon_date,       /* D 8, of the sale */
+    const ShortText* number6,           /* N 3 */
+    const ShortText* text7,             /* A 14 */
+    const ShortText* number8,           /* N 13 */
+    const ShortText* number9,           /* N 6 */
+    const ShortText* report_date,       /* D 8, of the management report */
+    const ShortText* text11,            /* A 20 */
+    const ShortText* responsible_cnpj,  /* N 14, CNPJ or CPF */
+    const ShortText* number13,          /* N 12 */
+    const ShortText* number14,          /* N 12 */
+    const ShortText* number15);         /* N 12 */
+
+/* ---- Type 88: assorted lines ---------------------------------------------------------------- */
+
+/* Column 11 holds "E". 126 characters. */
+void QUELVARO_CALL Registro8801(ShortText* answer,
+    const ShortText* number1,   /* N 6 */
+    const ShortText* text2,     /* A 49 */
+    const ShortText* cfop,      /* N 4 */
+    const ShortText* uf,        /* A 2 */
+    const ShortText* text5,     /* A 6 */
+    const ShortText* number6,   /* N 11 */
+    const ShortText* number7,   /* N 13 */
+    const ShortText* number8,   /* N 13 */
+    const ShortText* number9,   /* N 13 */
+    const ShortText* number10); /* N 4 */
+
+/* Column 11 holds "S". 127 characters. */
+void QUELVARO_CALL Registro8802(ShortText* answer,
+    const ShortText* number1,    /* N 6 */
+    const ShortText* text2,      /* A 49 */
+    const ShortText* cfop,       /* N 4 */
+    const ShortText* uf,         /* A 2 */
+    const ShortText* text5,      /* A 6 */
+    const ShortText* number6,    /* N 11 */
+    const ShortText* incentive,  /* A 1, N or S */
+    const ShortText* number8,    /* N 13 */
+    const ShortText* number9,    /* N 13 */
+    const ShortText* number10,   /* N 13 */
+    const ShortText* number11);  /* N 4 */
+
+/* 118 characters. */
+void QUELVARO_CALL Registro88ST(ShortText* answer,
+    const ShortText* invoice_number,         /* N 6 */
+    const ShortText* entry_date,             /* D 8 */
+    const ShortText* second_invoice_number,  /* N 7 */
+    const ShortText* text4,                  /* A 9, letters and digits only */
+    const ShortText* number5,                /* N 5 */
+    const ShortText* text6,                  /* A 25 */
+    const ShortText* number7,                /* N 8 */
+    const ShortText* number8,                /* N 9 */
+    const ShortText* text9,                  /* A 2 */
+    const ShortText* number10,               /* N 10 */
+    const ShortText* number11,               /* N 7 */
+    const ShortText* number12,               /* N 9 */
+    const ShortText* number13);              /* N 9 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro88CF(ShortText* answer,
+    const ShortText* date,     /* D 8 */
+    const ShortText* text2,    /* A 20 */
+    const ShortText* model,    /* A 2 */
+    const ShortText* number4,  /* N 6 */
+    const ShortText* number5,  /* N 6 */
+    const ShortText* number6,  /* N 14 */
+    const ShortText* number7,  /* N 13 */
+    const ShortText* number8,  /* N 13 */
+    const ShortText* text9);   /* A 4 */
+
+/* A technical intervention. 126 characters. */
+void QUELVARO_CALL Registro88IT(ShortText* answer,
+    const ShortText* text1,         /* A 20 */
+    const ShortText* number2,       /* N 3 */
+    const ShortText* text3,         /* A 5 */
+    const ShortText* number4,       /* N 16 */
+    const ShortText* number5,       /* N 6 */
+    const ShortText* date,          /* D 8 */
+    const ShortText* start_or_end,  /* A 1, I or T */
+    const ShortText* data_lost,     /* A 1, N or S */
+    const ShortText* reason,        /* N 1, 1 to 8 */
+    const ShortText* number10,      /* N 16 */
+    const ShortText* number11);     /* N 16 */
+
+/* The accountant. 126 characters. */
+void QUELVARO_CALL Registro88EC(ShortText* answer,
+    const ShortText* text1,    /* A 39 */
+    const ShortText* cpf,      /* N 11 */
+    const ShortText* text3,    /* A 10 */
+    const ShortText* number4,  /* N 11 */
+    const ShortText* text5,    /* A 50 */
+    const ShortText* changed); /* N 1, 0 or 1 */
+
+/* The software house; the line begins "88SF". 126 characters. */
+void QUELVARO_CALL Registro88SOFTWARE(ShortText* answer,
+    const ShortText* text1,           /* A 35 */
+    const ShortText* cnpj,            /* N 14, a CNPJ only */
+    const ShortText* technician_cpf,  /* N 11 */
+    const ShortText* number4,         /* N 11 */
+    const ShortText* text5,           /* A 50 */
+    const ShortText* changed);        /* N 1, 0 or 1 */
+
+/* ---- Type 88: Sao Paulo --------------------------------------------------------------------- */
+
+/* 30 characters. */
+void QUELVARO_CALL Registro88SP01(ShortText* answer,
+    const ShortText* text1,           /* A 20 */
+    const ShortText* number2,         /* N 3 */
+    const ShortText* equipment_type); /* N 1, 1 to 3 */
+
+/* 157 characters. */
+void QUELVARO_CALL Registro88SP02(ShortText* answer,
+    const ShortText* stock_date,  /* D 8 */
+    const ShortText* text2,       /* A 14 */
+    const ShortText* text3,       /* A 53 */
+    const ShortText* text4,       /* A 6 */
+    const ShortText* number5,     /* N 13 */
+    const ShortText* number6,     /* N 13 */
+    const ShortText* number7,     /* N 13 */
+    const ShortText* text8,       /* A 1 */
+    const ShortText* cnpj,        /* N 14, CNPJ or CPF */
+    const ShortText* ie,          /* IE 14 */
+    const ShortText* uf);         /* A 2 */
+
+/* 144 characters. */
+void QUELVARO_CALL Registro88SP03(ShortText* answer,
+    const ShortText* cnpj,               /* N 14, CNPJ or CPF */
+    const ShortText* ie,                 /* A 14, a registration whose separators take up columns */
+    const ShortText* receipt_date,       /* D 8 */
+    const ShortText* uf,                 /* A 2 */
+    const ShortText* number5,            /* N 2 */
+    const ShortText* text6,              /* A 3 */
+    const ShortText* number7,            /* N 6 */
+    const ShortText* cfop,               /* N 4 */
+    const ShortText* text9,              /* A 1 */
+    const ShortText* number10,           /* N 13 */
+    const ShortText* number11,           /* N 13 */
+    const ShortText* number12,           /* N 13 */
+    const ShortText* number13,           /* N 13 */
+    const ShortText* number14,           /* N 13 */
+    const ShortText* number15,           /* N 4 */
+    const ShortText* text16,             /* A 1 */
+    const ShortText* interstate_status,  /* N 1, 0 to 2 */
+    const ShortText* number18,           /* N 4 */
+    const ShortText* date19,             /* D 8 */
+    const ShortText* small_enterprise);  /* N 1, 0 to 2 */
+
+/* 143 characters. */
+void QUELVARO_CALL Registro88SP04(ShortText* answer,
+    const ShortText* cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* ie,        /* A 14, a registration whose separators take up columns */
+    const ShortText* use_date,  /* D 8 */
+    const ShortText* uf,        /* A 2 */
+    const ShortText* number5,   /* N 2 */
+    const ShortText* text6,     /* A 1 */
+    const ShortText* text7,     /* A 2 */
+    const ShortText* number8,   /* N 6 */
+    const ShortText* cfop,      /* N 4 */
+    const ShortText* number10,  /* N 13 */
+    const ShortText* number11,  /* N 13 */
+    const ShortText* number12,  /* N 13 */
+    const ShortText* number13,  /* N 13 */
+    const ShortText* number14,  /* N 13 */
+    const ShortText* number15,  /* N 1 */
+    const ShortText* text16,    /* A 1, written after number17 */
+    const ShortText* number17,  /* N 4 */
+    const ShortText* number18,  /* N 4 */
+    const ShortText* date19,    /* D 8 */
+    const ShortText* number20); /* N 1 */
+
+/* 66 characters. */
+void QUELVARO_CALL Registro88SP05(ShortText* answer,
+    const ShortText* cnpj,                  /* N 14, CNPJ or CPF */
+    const ShortText* ie,                    /* A 14, a registration whose separators take up columns */
+    const ShortText* receipt_date,          /* D 8 */
+    const ShortText* uf,                    /* A 2 */
+    const ShortText* number5,               /* N 2 */
+    const ShortText* text6,                 /* A 1 */
+    const ShortText* number7,               /* N 6 */
+    const ShortText* cfop,                  /* N 4 */
+    const ShortText* deduct_reimbursement,  /* N 1, 0 or 1 */
+    const ShortText* visa_date);            /* D 8 */
+
+/* ---- Type 88: lines named by one letter ----------------------------------------------------- */
+
+/* A transport, for Parana; the line begins "88A". 126 characters. */
+void QUELVARO_CALL Registro88A_PR(ShortText* answer,
+    const ShortText* model,            /* N 2 */
+    const ShortText* text2,            /* A 3 */
+    const ShortText* number3,          /* N 6 */
+    const ShortText* number4,          /* N 10 */
+    const ShortText* carrier_cnpj,     /* A 14, CNPJ or CPF; separators take up columns */
+    const ShortText* text6,            /* A 34 */
+    const ShortText* sender_uf,        /* A 2 */
+    const ShortText* transport_means,  /* N 1, 1 to 7 */
+    const ShortText* plate1,           /* A 7 */
+    const ShortText* plate1_uf,        /* A 2, may be empty */
+    const ShortText* plate2,           /* A 7 */
+    const ShortText* plate2_uf,        /* A 2, may be empty */
+    const ShortText* plate3,           /* A 7 */
+    const ShortText* plate3_uf,        /* A 2, may be empty */
+    const ShortText* text15,           /* A 16 */
+    const ShortText* exit_date);       /* D 8 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro88C(ShortText* answer,
+    const ShortText* cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* model,     /* N 2 */
+    const ShortText* text3,     /* A 3 */
+    const ShortText* number4,   /* N 6 */
+    const ShortText* cfop,      /* N 4 */
+    const ShortText* number6,   /* N 3 */
+    const ShortText* text7,     /* A 14 */
+    const ShortText* number8,   /* N 11 */
+    const ShortText* number9,   /* N 12 */
+    const ShortText* number10,  /* N 12 */
+    const ShortText* number11,  /* N 12 */
+    const ShortText* number12,  /* N 12 */
+    const ShortText* number13); /* N 12 */
+
+/* Who sent the goods, where they left from, and where they were delivered. 126 characters. */
+void QUELVARO_CALL Registro88D(ShortText* answer,
+    const ShortText* sender_cnpj,       /* N 14, CNPJ or CPF */
+    const ShortText* sender_ie,         /* IE 14 */
+    const ShortText* sender_uf,         /* A 2 */
+    const ShortText* number4,           /* N 2 */
+    const ShortText* text5,             /* A 3 */
+    const ShortText* number6,           /* N 6 */
+    const ShortText* issuer,            /* A 1, P or T */
+    const ShortText* issue_date,        /* D 8 */
+    const ShortText* movement_date,     /* D 8, entry or exit of the goods */
+    const ShortText* origin_cnpj,       /* N 14, CNPJ or CPF */
+    const ShortText* origin_uf,         /* A 2 */
+    const ShortText* origin_ie,         /* IE 14 */
+    const ShortText* destination_cnpj,  /* N 14, CNPJ or CPF */
+    const ShortText* destination_uf,    /* A 2 */
+    const ShortText* destination_ie);   /* IE 14 */
+
+/* A code of the SEFAZ table. 126 characters. */
+void QUELVARO_CALL Registro88E(ShortText* answer,
+    const ShortText* cnpj,        /* N 14, CNPJ or CPF */
+    const ShortText* sender_ie,   /* IE 14, of any state */
+    const ShortText* text3,       /* A 14 */
+    const ShortText* sefaz_code); /* A 14 */
+
+/* No movement; a fixed text that says so follows the number. 126 characters. */
+void QUELVARO_CALL Registro88M(ShortText* answer,
+    const ShortText* cnpj); /* N 14, CNPJ or CPF */
+
+/* A transport. 126 characters. */
+void QUELVARO_CALL Registro88T(ShortText* answer,
+    const ShortText* cnpj,             /* N 14, CNPJ or CPF */
+    const ShortText* issue_date,       /* D 8 */
+    const ShortText* sender_uf,        /* A 2 */
+    const ShortText* model,            /* N 2 */
+    const ShortText* text5,            /* A 3 */
+    const ShortText* number6,          /* N 6 */
+    const ShortText* issuer,           /* A 1, P or T */
+    const ShortText* freight_mode,     /* N 1, 0 to 2 */
+    const ShortText* origin_cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* carrier_uf,       /* A 2 */
+    const ShortText* ie,               /* IE 14, in the carrier's state */
+    const ShortText* transport_means,  /* N 1, 1 to 7 */
+    const ShortText* text13,           /* A 7 */
+    const ShortText* plate1_uf,        /* A 2, may be empty */
+    const ShortText* text15,           /* A 7 */
+    const ShortText* plate2_uf,        /* A 2, may be empty */
+    const ShortText* text17,           /* A 7 */
+    const ShortText* plate3_uf);       /* A 2, may be empty */
+
+/* ---- Type 88: Paraiba. The lines begin without the "_PB" ------------------------------------ */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8801_PB(ShortText* answer,
+    const ShortText* ie,        /* N 9, a registration of PB */
+    const ShortText* number2,   /* N 6 */
+    const ShortText* gim_type,  /* A 1, N or S */
+    const ShortText* number4,   /* N 13 */
+    const ShortText* number5,   /* N 13 */
+    const ShortText* number6,   /* N 13 */
+    const ShortText* number7,   /* N 13 */
+    const ShortText* number8,   /* N 13 */
+    const ShortText* number9,   /* N 13 */
+    const ShortText* number10,  /* N 13 */
+    const ShortText* number11); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8802_PB(ShortText* answer,
+    const ShortText* ie,        /* N 9, a registration of PB */
+    const ShortText* number2,   /* N 6 */
+    const ShortText* gim_type,  /* A 1, N or S */
+    const ShortText* number4,   /* N 13 */
+    const ShortText* number5,   /* N 13 */
+    const ShortText* number6,   /* N 13 */
+    const ShortText* number7,   /* N 13 */
+    const ShortText* number8,   /* N 13 */
+    const ShortText* number9,   /* N 13 */
+    const ShortText* number10,  /* N 13 */
+    const ShortText* number11); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8804_PB(ShortText* answer,
+    const ShortText* ie,              /* N 9, a registration of PB */
+    const ShortText* number2,         /* N 6 */
+    const ShortText* gim_type,        /* A 1, N or S */
+    const ShortText* number4,         /* N 13 */
+    const ShortText* number5,         /* N 13 */
+    const ShortText* email,           /* A 40 */
+    const ShortText* activity_start,  /* D 8 */
+    const ShortText* text8,           /* A 4 */
+    const ShortText* payment_regime); /* N 1, 1 or 7 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8805_PB(ShortText* answer,
+    const ShortText* cnpj,   /* A 14, CNPJ or CPF; separators take up columns */
+    const ShortText* text2,  /* A 10 */
+    const ShortText* text3,  /* A 40 */
+    const ShortText* text4,  /* A 12 */
+    const ShortText* email); /* A 40 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8806_PB(ShortText* answer,
+    const ShortText* ie,        /* N 9, a registration of PB */
+    const ShortText* number2,   /* N 4 */
+    const ShortText* gim_type,  /* A 1, N or S */
+    const ShortText* number4,   /* N 13 */
+    const ShortText* number5,   /* N 13 */
+    const ShortText* number6,   /* N 13 */
+    const ShortText* number7,   /* N 13 */
+    const ShortText* number8,   /* N 13 */
+    const ShortText* number9,   /* N 13 */
+    const ShortText* number10,  /* N 13 */
+    const ShortText* number11); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8814_PB(ShortText* answer,
+    const ShortText* number1,   /* N 9 */
+    const ShortText* number2,   /* N 9 */
+    const ShortText* number3,   /* N 9 */
+    const ShortText* number4,   /* N 2 */
+    const ShortText* number5,   /* N 9 */
+    const ShortText* number6,   /* N 3 */
+    const ShortText* number7,   /* N 2 */
+    const ShortText* number8,   /* N 9 */
+    const ShortText* number9,   /* N 9 */
+    const ShortText* number10,  /* N 2 */
+    const ShortText* number11,  /* N 2 */
+    const ShortText* number12,  /* N 9 */
+    const ShortText* number13,  /* N 9 */
+    const ShortText* number14,  /* N 9 */
+    const ShortText* number15,  /* N 9 */
+    const ShortText* number16,  /* N 9 */
+    const ShortText* number17); /* N 9 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8815_PB(ShortText* answer,
+    const ShortText* number1,  /* N 13 */
+    const ShortText* number2,  /* N 13 */
+    const ShortText* number3,  /* N 13 */
+    const ShortText* number4,  /* N 13 */
+    const ShortText* number5,  /* N 13 */
+    const ShortText* number6,  /* N 13 */
+    const ShortText* number7,  /* N 13 */
+    const ShortText* number8); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8816_PB(ShortText* answer,
+    const ShortText* number1,  /* N 13 */
+    const ShortText* number2,  /* N 13 */
+    const ShortText* number3,  /* N 13 */
+    const ShortText* number4,  /* N 13 */
+    const ShortText* number5); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8817_PB(ShortText* answer,
+    const ShortText* number1,   /* N 9 */
+    const ShortText* number2,   /* N 9 */
+    const ShortText* number3,   /* N 9 */
+    const ShortText* number4,   /* N 2 */
+    const ShortText* number5,   /* N 9 */
+    const ShortText* number6,   /* N 9 */
+    const ShortText* number7,   /* N 9 */
+    const ShortText* number8,   /* N 9 */
+    const ShortText* number9,   /* N 9 */
+    const ShortText* number10,  /* N 9 */
+    const ShortText* number11,  /* N 9 */
+    const ShortText* number12,  /* N 9 */
+    const ShortText* number13,  /* N 9 */
+    const ShortText* number14); /* N 9 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8818_PB(ShortText* answer,
+    const ShortText* ie,        /* N 9, a registration of PB */
+    const ShortText* number2,   /* N 6 */
+    const ShortText* gim_type,  /* A 1, N or S */
+    const ShortText* number4,   /* N 9 */
+    const ShortText* number5,   /* N 9 */
+    const ShortText* number6,   /* N 9 */
+    const ShortText* number7,   /* N 9 */
+    const ShortText* number8,   /* N 9 */
+    const ShortText* number9,   /* N 9 */
+    const ShortText* number10,  /* N 9 */
+    const ShortText* number11,  /* N 1 */
+    const ShortText* number12,  /* N 9 */
+    const ShortText* number13,  /* N 9 */
+    const ShortText* number14,  /* N 3 */
+    const ShortText* number15,  /* N 9 */
+    const ShortText* number16,  /* N 9 */
+    const ShortText* number17); /* N 1 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8819_PB(ShortText* answer,
+    const ShortText* number1,  /* N 6 */
+    const ShortText* number2,  /* N 14 */
+    const ShortText* text3,    /* A 2 */
+    const ShortText* text4,    /* A 20 */
+    const ShortText* number5,  /* N 20 */
+    const ShortText* number6,  /* N 20 */
+    const ShortText* number7); /* N 2 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8820_PB(ShortText* answer,
+    const ShortText* number1,  /* N 6 */
+    const ShortText* number2,  /* N 2 */
+    const ShortText* number3,  /* N 14 */
+    const ShortText* number4); /* N 7 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8821_PB(ShortText* answer,
+    const ShortText* number1,  /* N 6 */
+    const ShortText* number2,  /* N 13 */
+    const ShortText* number3,  /* N 13 */
+    const ShortText* number4); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8822_PB(ShortText* answer,
+    const ShortText* number1,  /* N 1 */
+    const ShortText* text2,    /* A 20 */
+    const ShortText* ie,       /* N 9, a registration of PB */
+    const ShortText* number4); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8823_PB(ShortText* answer,
+    const ShortText* number1,  /* N 6 */
+    const ShortText* number2); /* N 13 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8824_PB(ShortText* answer,
+    const ShortText* number1,  /* N 6 */
+    const ShortText* text2,    /* A 20 */
+    const ShortText* number3,  /* N 13 */
+    const ShortText* ie);      /* N 9, a registration of PB */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8825_PB(ShortText* answer,
+    const ShortText* number1,  /* N 13 */
+    const ShortText* text2,    /* A 13 */
+    const ShortText* number3,  /* N 13 */
+    const ShortText* number4,  /* N 13 */
+    const ShortText* number5,  /* N 13 */
+    const ShortText* number6,  /* N 13 */
+    const ShortText* number7); /* N 1 */
+
+/* 126 characters. */
+void QUELVARO_CALL Registro8826_PB(ShortText* answer,
+    const ShortText* ie,       /* N 9, a registration of PB */
+    const ShortText* number2,  /* N 6 */
+    const ShortText* text3,    /* A 1 */
+    const ShortText* number4,  /* N 13 */
+    const ShortText* number5); /* N 1 */
+
+/* One fiscal document. 125 characters. */
+void QUELVARO_CALL Registro8850_PB(ShortText* answer,
+    const ShortText* cnpj,      /* N 14, CNPJ or CPF */
+    const ShortText* ie,        /* IE 14 */
+    const ShortText* date,      /* D 8 */
+    const ShortText* uf,        /* A 2 */
+    const ShortText* model,     /* N 2 */
+    const ShortText* text6,     /* A 3 */
+    const ShortText* number,    /* N 6 */
+    const ShortText* cfop,      /* N 4 */
+    const ShortText* text9,     /* A 30 */
+    const ShortText* number10); /* N 15 */
+
 /* clang-format on */
 
 /* ---- In-process server, in the DLL only ---------------------------------------------------- */

@@ -51,3 +51,9 @@ TEST_CASE("outside a session every builder refuses") {
   }
   CHECK(totals(0) == "-0   Função Inicia_Sintegra não chamada");
 }
+
+TEST_CASE_FIXTURE(Session, "the answer may be one of the arguments") {
+  ShortText both = shortText("111.444.777-35");
+  Registro88M(&both, &both);
+  CHECK(textOf(both) == "88M00011144477735Sem Movimento de Entradas / Saídas" + blanks(75));
+}

@@ -41,7 +41,7 @@ Texts Sample::argumentsWith(std::string_view changes) const {
 const std::vector<Sample>& allSamples() {
   static const auto all = [] {
     std::vector<Sample> samples;
-    for (const auto& family : {nationalSamples(), ecfSamples()}) {
+    for (const auto& family : {nationalSamples(), ecfSamples(), type88Samples()}) {
       samples.insert(samples.end(), family.begin(), family.end());
     }
     return samples;

@@ -60,6 +60,7 @@ struct Sample {
 
 std::vector<Sample> nationalSamples();
 std::vector<Sample> ecfSamples();
+std::vector<Sample> type88Samples();
 
 const std::vector<Sample>& allSamples();
 const Sample& sampleOf(const Builder& builder);
