@@ -247,7 +247,7 @@ void QUELVARO_CALL Info_Versao(ShortText* answer);
 
 /* A builder formats its arguments, checks them, and answers either the finished line, without a
  * line end, or one error text. An error begins with "-" and the builder's own number for it, and
- * most end with the offending field as formatted. A refused call changes nothing. Outside a session
+ * most end with the offending field as formatted. A refused line is not counted. Outside a session
  * every builder answers error -0.
  *
  * Beside each argument stand its format and its width in the line:
@@ -255,6 +255,7 @@ void QUELVARO_CALL Info_Versao(ShortText* answer);
  *   A   text, as FormatoAlfa writes it
  *   N   number, as FormatoNum writes it. Amounts, quantities and rates come already scaled to the
  *       decimals that the file's layout implies: 12,50 and 1250 are the same value, 12,5 is not.
+ *       Letters are dropped too: the model 2D is written as 02 where the field is N 2.
  *   D   date, passed as DDMMAAAA with or without separators and written as AAAAMMDD. "In the
  *       period" is between record 10's two dates, both included.
  *   IE  state registration or "ISENTO", reduced to its letters and digits and written as A
@@ -276,12 +277,12 @@ void QUELVARO_CALL Info_Versao(ShortText* answer);
 void QUELVARO_CALL Registro10(ShortText* answer,
     const ShortText* cnpj,          /* N 14, CNPJ or CPF */
     const ShortText* ie,            /* IE 14 */
-    const ShortText* name,          /* A 35 */
-    const ShortText* municipality,  /* A 30 */
+    const ShortText* name,          /* A 35, required */
+    const ShortText* municipality,  /* A 30, required */
     const ShortText* uf,            /* A 2 */
     const ShortText* fax,           /* N 10 */
     const ShortText* start_date,    /* D 8 */
-    const ShortText* end_date,      /* D 8 */
+    const ShortText* end_date,      /* D 8, not before the start */
     const ShortText* agreement,     /* A 1, 1 to 3 */
     const ShortText* nature,        /* A 1, 1 to 3 */
     const ShortText* purpose);      /* A 1, 1 2 3 5 6 */
@@ -370,7 +371,7 @@ void QUELVARO_CALL Registro54(ShortText* answer,
 /* A GNRE that the informant paid as tax substitute. 126 characters. */
 void QUELVARO_CALL Registro55(ShortText* answer,
     const ShortText* cnpj,             /* N 14, CNPJ or CPF, must be the informant's */
-    const ShortText* ie,               /* IE 14, in the favoured state, or "INEXISTENTE" */
+    const ShortText* ie,               /* IE 14, in the favoured state, "INEXISTENTE" for "ISENTO" */
     const ShortText* gnre_date,        /* D 8 */
     const ShortText* substitute_uf,    /* A 2 */
     const ShortText* favoured_uf,      /* A 2 */
@@ -403,7 +404,7 @@ void QUELVARO_CALL Registro57(ShortText* answer,
     const ShortText* ie,            /* IE 14, not checked */
     const ShortText* model,         /* N 2 */
     const ShortText* series,        /* A 3 */
-    const ShortText* number,        /* N 6 */
+    const ShortText* number,        /* N 6, not checked */
     const ShortText* cfop,          /* N 4 */
     const ShortText* cst,           /* A 3 */
     const ShortText* item,          /* N 3 */
@@ -547,13 +548,13 @@ void QUELVARO_CALL Registro74(ShortText* answer,
     const ShortText* value,         /* N 13, not zero */
     const ShortText* possession,    /* A 1 */
     const ShortText* cnpj,          /* N 14, CNPJ or CPF */
-    const ShortText* ie,            /* IE 14 */
-    const ShortText* uf);           /* A 2 */
+    const ShortText* ie,            /* IE 14, required for possession 2 and 3 */
+    const ShortText* uf);           /* A 2, always required */
 
 /* What a product or service code stands for between two dates. 126 characters. */
 void QUELVARO_CALL Registro75(ShortText* answer,
     const ShortText* start_date,         /* D 8, in the period */
-    const ShortText* end_date,           /* D 8, in the period */
+    const ShortText* end_date,           /* D 8, in the period, not before the start */
     const ShortText* product_code,       /* A 14 */
     const ShortText* ncm,                /* A 8, empty, or eight digits listed in ncm.res */
     const ShortText* description,        /* A 53 */
@@ -643,7 +644,8 @@ void QUELVARO_CALL Registro86(ShortText* answer,
 /* ---- Record 90: the totals ------------------------------------------------------------------ */
 
 /* The totals of the lines built so far take one to three lines of 126 characters. After the last
- * other record, ask for index 0, 1, 2 ... until the answer is error -3. */
+ * other record, ask for index 0, 1, 2 ... until the answer is an error. Error -3 marks the end;
+ * without a record 10 every index gives error -2. */
 void QUELVARO_CALL Registro90(ShortText* answer, int32_t index);
 
 /* ---- The fiscal printer's (ECF) file -------------------------------------------------------- */
@@ -931,7 +933,7 @@ void QUELVARO_CALL Registro88TMB(ShortText* answer,
     const ShortText* number5,     /* N 13 */
     const ShortText* start_date,  /* D 8 */
     const ShortText* number7,     /* N 6 */
-    const ShortText* end_date,    /* D 8 */
+    const ShortText* end_date,    /* D 8, not before the start */
     const ShortText* number9);    /* N 6 */
 
 /* 127 characters. */
