@@ -19,7 +19,7 @@ class ShortDateFormat {
   ShortDateFormat() : locale_{newlocale(LC_TIME_MASK, "", nullptr)} {
     if (locale_ == nullptr) locale_ = newlocale(LC_TIME_MASK, "C", nullptr);
     const std::string_view name = nl_langinfo_l(NL_LOCALE_NAME(LC_TIME), locale_);
-    const bool isRegional = name != "C" && name != "POSIX" && !name.starts_with("C.");
+    const bool isRegional = name != "C" && name != "POSIX" && name.find("C.") != 0;
     adopt(isRegional ? reinterpret_cast<const wchar_t*>(nl_langinfo_l(_NL_WD_FMT, locale_))
                      : L"%d/%m/%Y");
   }
@@ -38,8 +38,7 @@ class ShortDateFormat {
     constexpr std::wstring_view paddedYear = L"%04";
     std::size_t size = 0;
     for (; !format.empty() && size + paddedYear.size() < format_.size(); format.remove_prefix(1)) {
-      const auto piece =
-          format.starts_with(L"%Y") ? paddedYear : std::wstring_view{format.data(), 1};
+      const auto piece = format.find(L"%Y") == 0 ? paddedYear : std::wstring_view{format.data(), 1};
       for (const wchar_t c : piece) format_[size++] = c;
     }
   }
