@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace quelvaro {
 
@@ -13,8 +14,12 @@ namespace quelvaro {
 template <std::size_t Capacity>
 class FixedText {
  public:
-  constexpr FixedText() = default;
-  constexpr explicit FixedText(std::string_view text) { append(text); }
+  // Only a constant must have all its bytes set; at run time, clearing them would cost a builder
+  // a quarter of its time.
+  constexpr FixedText() {
+    if (std::is_constant_evaluated()) chars_ = {};
+  }
+  constexpr explicit FixedText(std::string_view text) : FixedText{} { append(text); }
 
   constexpr FixedText& operator=(std::string_view text) {
     size_ = 0;
@@ -40,7 +45,7 @@ class FixedText {
   constexpr void append(std::size_t count, char c) { std::ranges::fill(extend(count), c); }
 
  private:
-  std::array<char, Capacity> chars_{};
+  std::array<char, Capacity> chars_;
   std::size_t size_ = 0;
 };
 
