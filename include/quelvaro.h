@@ -357,7 +357,7 @@ void QUELVARO_CALL Registro54(ShortText* answer,
     const ShortText* series,             /* A 3 */
     const ShortText* number,             /* N 6 */
     const ShortText* cfop,               /* N 4 */
-    const ShortText* cst,                /* N 3, CST or CSOSN; empty, and A 3, for an item above 990 */
+    const ShortText* cst,                /* N 3, CST or CSOSN; A 3 and empty above item 990 */
     const ShortText* item,               /* N 3, 1 to 999 */
     const ShortText* product_code,       /* A 14 */
     const ShortText* quantity,           /* N 11 */
@@ -371,7 +371,7 @@ void QUELVARO_CALL Registro54(ShortText* answer,
 /* A GNRE that the informant paid as tax substitute. 126 characters. */
 void QUELVARO_CALL Registro55(ShortText* answer,
     const ShortText* cnpj,             /* N 14, CNPJ or CPF, must be the informant's */
-    const ShortText* ie,               /* IE 14, in the favoured state, "INEXISTENTE" for "ISENTO" */
+    const ShortText* ie,               /* IE 14, of favoured_uf; "INEXISTENTE" for "ISENTO" */
     const ShortText* gnre_date,        /* D 8 */
     const ShortText* substitute_uf,    /* A 2 */
     const ShortText* favoured_uf,      /* A 2 */
@@ -1123,7 +1123,7 @@ void QUELVARO_CALL Registro88SP02(ShortText* answer,
 /* 144 characters. */
 void QUELVARO_CALL Registro88SP03(ShortText* answer,
     const ShortText* cnpj,               /* N 14, CNPJ or CPF */
-    const ShortText* ie,                 /* A 14, a registration whose separators take up columns */
+    const ShortText* ie,                 /* A 14, so separators take up columns */
     const ShortText* receipt_date,       /* D 8 */
     const ShortText* uf,                 /* A 2 */
     const ShortText* number5,            /* N 2 */
@@ -1146,7 +1146,7 @@ void QUELVARO_CALL Registro88SP03(ShortText* answer,
 /* 143 characters. */
 void QUELVARO_CALL Registro88SP04(ShortText* answer,
     const ShortText* cnpj,      /* N 14, CNPJ or CPF */
-    const ShortText* ie,        /* A 14, a registration whose separators take up columns */
+    const ShortText* ie,        /* A 14, so separators take up columns */
     const ShortText* use_date,  /* D 8 */
     const ShortText* uf,        /* A 2 */
     const ShortText* number5,   /* N 2 */
@@ -1169,7 +1169,7 @@ void QUELVARO_CALL Registro88SP04(ShortText* answer,
 /* 66 characters. */
 void QUELVARO_CALL Registro88SP05(ShortText* answer,
     const ShortText* cnpj,                  /* N 14, CNPJ or CPF */
-    const ShortText* ie,                    /* A 14, a registration whose separators take up columns */
+    const ShortText* ie,                    /* A 14, so separators take up columns */
     const ShortText* receipt_date,          /* D 8 */
     const ShortText* uf,                    /* A 2 */
     const ShortText* number5,               /* N 2 */
