@@ -1,7 +1,7 @@
 // What holds for every builder, shown on its sample.
 #include <doctest.h>
 
-#include "samples/samples.h"
+#include "host/samples.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <doctest.h>
 
-#include "support/host.h"
+#include "host/host.h"
 
 TEST_CASE("an AAAAMMDD text gives its day count") {
   struct Case {

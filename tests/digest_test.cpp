@@ -1,6 +1,6 @@
 #include <doctest.h>
 
-#include "support/host.h"
+#include "host/host.h"
 
 TEST_CASE("Calcula_Hash_MD5 digests the trimmed text") {
   for (const auto& [text, digest] : std::vector<std::pair<std::string, std::string>>{

@@ -1,6 +1,6 @@
 #include <doctest.h>
 
-#include "samples/samples.h"
+#include "host/samples.h"
 
 TEST_CASE_FIXTURE(Session, "record EAD digests the lines that were answered, in order") {
   build(RegistroE00);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/host.h"
+#include "host/host.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <doctest.h>
 
-#include "samples/samples.h"
-#include "support/system.h"
+#include "host/samples.h"
+#include "system/system.h"
 
 namespace {
 

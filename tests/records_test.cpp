@@ -1,7 +1,7 @@
 // What single records do beyond their samples.
 #include <doctest.h>
 
-#include "samples/samples.h"
+#include "host/samples.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <doctest.h>
 
-#include "support/host.h"
-#include "support/system.h"
+#include "host/host.h"
+#include "system/system.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "samples/samples.h"
-#include "support/system.h"
+#include "host/samples.h"
+#include "system/system.h"
 
 namespace {
 

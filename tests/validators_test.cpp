@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "support/host.h"
+#include "host/host.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cfloat>
 
-#include "support/host.h"
+#include "host/host.h"
 
 TEST_CASE("the in-process server has no classes") {
   void* object = &object;

@@ -1,5 +1,5 @@
 // Record EAD's digest is that of record E00's sample alone, without its last blanks.
-#include "samples/samples.h"
+#include "host/samples.h"
 
 // clang-format off
 std::vector<Sample> ecfSamples() {

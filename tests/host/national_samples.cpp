@@ -1,4 +1,4 @@
-#include "samples/samples.h"
+#include "host/samples.h"
 
 // clang-format off
 std::vector<Sample> nationalSamples() {

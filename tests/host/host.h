@@ -53,6 +53,8 @@ struct Session {
   ~Session() { Finaliza_SIntegra(); }
 };
 
+std::filesystem::path executableFolder();
+
 // A file beside the executable, for as long as the object lives.
 struct ReferenceFile {
   ReferenceFile(std::string_view name, std::string_view bytes);

@@ -2,11 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "support/system.h"
-
-std::filesystem::path executableFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
+#include "system/system.h"
 
 std::intptr_t nextFreeHandle() {
   const int handle = open("/dev/null", O_RDONLY);
@@ -28,7 +24,8 @@ bool leaksMemory(void (*work)()) {
 
 // The executable's malloc takes the place of every other. The sanitizer's operator new, which the
 // tests themselves use, does not come through here.
-extern "C" [[gnu::no_sanitize("address", "undefined")]] void* malloc(std::size_t size) noexcept {
+extern "C" __attribute__((no_sanitize("address", "undefined"))) void* malloc(
+    std::size_t size) noexcept {
   return AllocationWatch::nextOneFails() ? nullptr : __interceptor_malloc(size);
 }
 

@@ -3,9 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-
-std::filesystem::path executableFolder();
 
 // Both systems hand out the lowest free handle, so a leak shows as a change in this value.
 std::intptr_t nextFreeHandle();
@@ -28,7 +25,7 @@ class AllocationWatch {
   int count() const { return count_; }
 
   // For the system's hook, at each allocation, also those before the sanitizers are ready.
-  [[gnu::no_sanitize("address", "undefined")]] static bool nextOneFails() {
+  __attribute__((no_sanitize("address", "undefined"))) static bool nextOneFails() {
     if (current == nullptr) return false;
     const int sinceFirstFailure = current->count_++ - current->firstFailure_;
     return sinceFirstFailure >= 0 && sinceFirstFailure < current->failures_;

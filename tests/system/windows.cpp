@@ -5,13 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "support/system.h"
-
-std::filesystem::path executableFolder() {
-  std::array<wchar_t, 1024> path{};
-  GetModuleFileNameW(nullptr, path.data(), path.size());
-  return std::filesystem::path{path.data()}.parent_path();
-}
+#include "system/system.h"
 
 std::intptr_t nextFreeHandle() {
   HANDLE handle = CreateEventW(nullptr, FALSE, FALSE, nullptr);

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/host.h"
+#include "host/host.h"
 
 using Texts = std::vector<std::string>;
 

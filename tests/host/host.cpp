@@ -1,8 +1,7 @@
-#include "support/host.h"
+#include "host/host.h"
 
+#include <array>
 #include <fstream>
-
-#include "support/system.h"
 
 std::string toBytes(std::string_view utf8) {
   std::string bytes;
@@ -44,6 +43,16 @@ Long::Long(std::string_view utf8) {
 
 std::string Long::text() const {
   return toUtf8({quelvaro_long_read(value), quelvaro_long_length(value)});
+}
+
+std::filesystem::path executableFolder() {
+#ifdef _WIN32
+  std::array<wchar_t, 1024> path{};
+  GetModuleFileNameW(nullptr, path.data(), path.size());
+  return std::filesystem::path{path.data()}.parent_path();
+#else
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+#endif
 }
 
 ReferenceFile::ReferenceFile(std::string_view name, std::string_view bytes)
