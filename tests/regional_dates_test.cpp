@@ -64,7 +64,7 @@ std::string periodWhenLoadedWith(const char* locale) {
 
 // glibc's newlocale never frees its copy of LOCPATH.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-  return "leak:__argz_add_sep";
+  return "leak:argz_add_sep";
 }
 
 TEST_CASE("the period follows the user's short date format") {
