@@ -77,6 +77,11 @@ constexpr void NonZeroNumberCheck(Line& line, Field number, Message message) {
   line.require(!isZero(number), message, number);
 }
 
+// For a field of one column that has no exported validator.
+constexpr void FlagCheck(Line& line, Field flag, std::string_view accepted, Message message) {
+  line.require(startsWithOneOf(flag, accepted), message, flag);
+}
+
 // Only a normal document (N) or one entered late (E) is checked further. Any other, a cancelled one
 // for instance, is written as it stands: hosts often have little more than its number.
 constexpr void SituationGate(Line& line, Field situation, Message message) {

@@ -36,10 +36,6 @@ bool isBetween(std::string_view code, int lowest, int highest) {
   return value && *value >= lowest && *value <= highest;
 }
 
-bool startsWithOneOf(std::string_view code, std::string_view accepted) {
-  return !code.empty() && contains(accepted, code.front());
-}
-
 bool isListed(std::string_view code, std::span<const std::string_view> table) {
   return std::ranges::find(table, code) != table.end();
 }

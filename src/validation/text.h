@@ -64,6 +64,10 @@ constexpr bool contains(std::string_view text, char c) {
   return text.find(c) != std::string_view::npos;
 }
 
+constexpr bool startsWithOneOf(std::string_view text, std::string_view accepted) {
+  return !text.empty() && contains(accepted, text.front());
+}
+
 // Trimming takes the control characters along with the blank.
 constexpr bool isTrimmable(char c) { return static_cast<unsigned char>(c) <= ' '; }
 

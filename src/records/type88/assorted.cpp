@@ -98,17 +98,13 @@ static constexpr void layout88IT(Line& line) {
 
   line.check(Verifica_Motivo_Intervencao, reason,
              "-1   Motivo de Intervenção Técnica Inválido :: "_cp1252);
-  line.require(startOrEnd == "I" || startOrEnd == "T",
-               "-2   Indicador de Início ou Término de Intervenção Técnica Inválido :: "_cp1252,
-               startOrEnd);
-  line.require(dataLost == "N" || dataLost == "S",
-               "-3   Indicador de Perda de Dados da Memória de Trabalho Inválido :: "_cp1252,
-               dataLost);
+  FlagCheck(line, startOrEnd, "IT",
+            "-2   Indicador de Início ou Término de Intervenção Técnica Inválido :: "_cp1252);
+  FlagCheck(line, dataLost, "NS",
+            "-3   Indicador de Perda de Dados da Memória de Trabalho Inválido :: "_cp1252);
   DateCheck(line, intervened, "-4   Data de Intervenção Inválida (AAAAMMDD) :: "_cp1252);
 }
 constexpr Record<11> record88IT{"88IT", 126, Count88, layout88IT};
-
-static bool isZeroOrOne(Field digit) { return digit == "0" || digit == "1"; }
 
 // The accountant.
 static constexpr void layout88EC(Line& line) {
@@ -120,8 +116,8 @@ static constexpr void layout88EC(Line& line) {
   const auto changed = line.number(1);
 
   line.check(Verifica_CPF, cpf, "-1   CGC/MF ou CPF Inválido :: "_cp1252);
-  line.check(isZeroOrOne, changed,
-             "-2   Indicador de Alteração de Cadastro do Contabilista Inválido :: "_cp1252);
+  FlagCheck(line, changed, "01",
+            "-2   Indicador de Alteração de Cadastro do Contabilista Inválido :: "_cp1252);
 }
 constexpr Record<6> record88EC{"88EC", 126, Count88, layout88EC};
 
@@ -136,8 +132,8 @@ static constexpr void layout88SOFTWARE(Line& line) {
 
   line.check(Verifica_CPF, technician, "-1   CPF do técnico Inválido :: "_cp1252);
   line.check(Verifica_CNPJ, cnpj, "-2   CGC/MF ou CPF Inválido :: "_cp1252);
-  line.check(isZeroOrOne, changed,
-             "-3   Indicador de Alteração de Cadastro da Empresa Inválido :: "_cp1252);
+  FlagCheck(line, changed, "01",
+            "-3   Indicador de Alteração de Cadastro da Empresa Inválido :: "_cp1252);
 }
 constexpr Record<6> record88SOFTWARE{"88SF", 126, Count88, layout88SOFTWARE};
 

@@ -14,7 +14,7 @@ static constexpr void PbRegistrationCheck(Line& line, Field ie, Message message)
 }
 
 static constexpr void GimTypeCheck(Line& line, Field gimType, Message message) {
-  line.require(gimType == "N" || gimType == "S", message, gimType);
+  FlagCheck(line, gimType, "NS", message);
 }
 
 // The first three fields of the GIM lines, with their checks.
@@ -56,8 +56,8 @@ static constexpr void layout8804_PB(Line& line) {
             "-1   Data de início de atividades da empresa Inválida (AAAAMMDD) :: "_cp1252);
   PbRegistrationCheck(line, ie, "-2   Inscrição Estadual Inválida :: "_cp1252);
   GimTypeCheck(line, gimType, "-3   Tipo de GIM (Guia de Informação Mensal) inválido :: "_cp1252);
-  line.require(paymentRegime == "1" || paymentRegime == "7",
-               "-4   Regime de Pagamento do contribuinte inválido :: "_cp1252, paymentRegime);
+  FlagCheck(line, paymentRegime, "17",
+            "-4   Regime de Pagamento do contribuinte inválido :: "_cp1252);
   line.check(Verifica_EMail, email, "-5   Email Inválido :: "_cp1252);
 }
 constexpr Record<9> record8804_PB{"8804", 126, Count88, layout8804_PB};
