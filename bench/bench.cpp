@@ -66,12 +66,11 @@ void compare(const std::string& name, const auto& call, const auto& floor) {
   add(name + std::string{floorMark}, floor);
 }
 
-template <class... Arguments>
-auto callOf(void (*builder)(ShortText*, Arguments...), const Texts& arguments) {
+// Unlike a Builder, it converts no text, so only the library is timed.
+auto callOf(auto* builder, const Texts& arguments) {
   return [builder, inputs = std::vector<Input>(arguments.begin(), arguments.end())] {
     ShortText answer;
-    [&]<std::size_t... Index>(std::index_sequence<Index...>) { builder(&answer, inputs[Index]...); }
-    (std::index_sequence_for<Arguments...>{});
+    callWith(builder, &answer, inputs);
     return answer.length == 126 && answer.chars[0] != '-';
   };
 }

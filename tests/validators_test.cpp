@@ -7,7 +7,6 @@
 namespace {
 
 using Validator = decltype(&Verifica_UF);
-using Texts = std::vector<std::string>;
 
 void expect(Validator validator, const Texts& accepted, const Texts& refused) {
   for (const auto& text : accepted) CHECK_MESSAGE(validator(Input{text}), text);

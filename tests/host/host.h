@@ -8,6 +8,8 @@
 
 #include "quelvaro.h"
 
+using Texts = std::vector<std::string>;
+
 // Each code point up to U+00FF stands for the byte of its value.
 std::string toBytes(std::string_view utf8);
 std::string toUtf8(std::string_view bytes);

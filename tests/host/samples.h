@@ -14,7 +14,15 @@
 
 #include "host/host.h"
 
-using Texts = std::vector<std::string>;
+// Calls a builder with as many of the inputs as it takes.
+template <class Answer, class... Arguments>
+void callWith(void(QUELVARO_CALL* builder)(Answer*, Arguments...), Answer* answer,
+              const auto& inputs) {
+  const auto spread = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+    builder(answer, inputs[Index]...);
+  };
+  spread(std::index_sequence_for<Arguments...>{});
+}
 
 // Calls an export, whatever its number of arguments and its kind of answer.
 class Builder {
@@ -26,10 +34,7 @@ class Builder {
       : address{reinterpret_cast<void*>(function)}, argumentCount{sizeof...(Arguments)} {
     call = [function](const Inputs& inputs) {
       std::conditional_t<std::is_same_v<Answer, ShortText>, Short, Long> answer;
-      [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        function(&answer.value, inputs[Index]...);
-      }
-      (std::index_sequence_for<Arguments...>{});
+      callWith(function, &answer.value, inputs);
       return answer.text();
     };
   }
