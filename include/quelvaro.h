@@ -263,10 +263,14 @@ void QUELVARO_CALL Info_Versao(ShortText* answer);
  * Columns that no argument fills are the builder's. An argument whose meaning is not known is named
  * by its kind and position, as number9, and is never checked. As a rule, a `uf` passes Verifica_UF,
  * a `model` Verifica_Modelo, a `cfop` Verifica_CFOP and a `cst` Verifica_CST, and a document's
- * `number` is not zero. An empty CNPJ or CPF passes. A document whose `situation` is neither N nor
- * E is written without further checks. A fiscal printer counts its operations in the COO, its
- * coupons in the CCF, its Z reductions in the CRZ, its restarts in the CRO and its non-fiscal
- * operations in the GNF. */
+ * `number` is not zero. A document whose `situation` is neither N nor E is written without further
+ * checks. A fiscal printer counts its operations in the COO, its coupons in the CCF, its Z
+ * reductions in the CRZ, its restarts in the CRO and its non-fiscal operations in the GNF.
+ *
+ * "CNPJ or CPF" accepts an empty argument, one whose field as formatted passes Verifica_CNPJ, and
+ * one that passes Verifica_CPF and has no digit other than 0 after its 11th. So a CPF may come
+ * bare, with its mask or zero-filled on the right, but a wrong CNPJ that begins with a right CPF is
+ * refused. */
 
 /* clang-format off */
 

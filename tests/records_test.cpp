@@ -51,6 +51,32 @@ TEST_CASE_FIXTURE(SampleSession, "a person who is exempt from registration may b
   CHECK(build(Registro88ENCERRAMENTO).starts_with("88ENCERRAMENTO00011144477735" + zeros(14)));
 }
 
+TEST_CASE("only zeros may follow a CPF, and an informant that record 10 accepts passes later") {
+  for (const auto& [passed, written] : std::vector<std::pair<std::string, std::string>>{
+           {"11144477735000", "11144477735000"},
+           {"111.444.777-35/000 ", "11144477735000"},
+           {"9876543210", "00009876543210"},
+           {"   .   .   -  ", "00000000000000"},
+           {"15.222.333/0001-32", "15222333000132"},
+       }) {
+    const Session session;
+    CHECK(columns(build(Registro10, "1=" + passed), 1, 16) == "10" + written);
+    CHECK(columns(build(Registro88SME_MG), 1, 19) == "88SME" + written);
+    CHECK(columns(totals(0), 1, 16) == "90" + written);
+  }
+
+  const Session session;
+  for (const auto& [passed, reported] : std::vector<std::pair<std::string, std::string>>{
+           {"15.222.333/0001-81", "15222333000181"},
+           {"12345678909123", "12345678909123"},
+           {"111444777351", "00111444777351"},
+           {"111444777350001", "11144477735000"},
+           {"11144477736000", "11144477736000"},
+       }) {
+    CHECK(build(Registro10, "1=" + passed) == "-6   CGC/MF ou CPF Inválido :: " + reported);
+  }
+}
+
 TEST_CASE_FIXTURE(SampleSession,
                   "record 90 without an informant refuses, and makes its number zeros") {
   CHECK(build(Registro55, "1=").starts_with("-7   "));

@@ -21,8 +21,14 @@ inline constexpr std::string_view exempt = "ISENTO";
 
 constexpr bool isZero(Field number) { return number.find_first_not_of('0') == Field::npos; }
 
+// Verifica_CPF stops at the 11th digit, and the first 11 of a mistyped CNPJ often happen to pass
+// it. So nothing may follow them but the zeros with which a host fills a CPF to 14 columns.
+inline bool isCpf(std::string_view text) {
+  return Verifica_CPF(text) && isZero(slice(RemoveInvalid(DigitChars, text), 11));
+}
+
 inline bool isCnpjOrCpf(const TaxpayerNumber& number) {
-  return Verifica_CNPJ(number.field) || Verifica_CPF(number.asPassed);
+  return Verifica_CNPJ(number.field) || isCpf(number.asPassed);
 }
 
 inline bool isRegistration(Field ie, Field uf, std::string_view exemption = exempt) {

@@ -12,7 +12,7 @@ std::vector<Sample> ecfSamples() {
      "m                                       |n         |"
      "o                                         |"
      "p                                         ",
-     {{"9=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"}}},
+     {{"9=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"}}},
 
     {RegistroE01,
      "a|b|c|d|e|f|32132019|8|9|10|RFD|12|13|20072018|21072018|p|q",
@@ -27,7 +27,7 @@ std::vector<Sample> ecfSamples() {
      "f                                       |"
      "g                                                                                                                       |"
      "20180720|000009|000010|000000000000000011|12",
-     {{"4=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"}}},
+     {{"4=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"}}},
 
     {RegistroE12,
      "a|b|c|4|5|6|7|20072018|21072018|10|11|S",
@@ -44,7 +44,7 @@ std::vector<Sample> ecfSamples() {
      "E14|a                   |b|c                   |04|000005|000006|20180720|"
      "00000000000008|0000000000009|P|0000000000011|V|00000000000013|N|0000000000015|p|"
      "q                                       |00011144477735",
-     {{"18=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+     {{"18=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"10=X", "-2   Indicador do Tipo de Desconto sobre subtotal Inválido :: X"},
       {"12=Y", "-3   Indicador do Tipo de Acréscimo sobre subtotal Inválido :: Y"},
       {"14=P", "-4   Indicador de Cancelamento Inválido :: P"}}},

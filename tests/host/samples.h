@@ -2,7 +2,7 @@
 //
 // The samples assume record 10's sample (January 2019), the CFOP 5102 and the NCM code 09012100.
 // A field that nothing checks gets its position, as a number or as a letter, so that a mix-up
-// shows.
+// shows. The wrong CNPJ 11144477735123 is hard to refuse: it begins with a right CPF and has no 0.
 #pragma once
 
 #include <functional>

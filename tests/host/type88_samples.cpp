@@ -39,7 +39,7 @@ std::vector<Sample> type88Samples() {
      "88ECF|00011144477735|02|c  |000004|5102|006|007|h             |"
      "i                   |00000000000",
      {{"2=3", "-1   Código de Modelo de Documento Fiscal Inválido :: 03"},
-      {"1=12345678911234", "-2   CNPJ ou CPF do remetente Inválido :: 12345678911234"},
+      {"1=11144477735123", "-2   CNPJ ou CPF do remetente Inválido :: 11144477735123"},
       {"5=999", "-3   Código Fiscal de Operações e Prestações (CFOP) Inválido :: 0999"},
       {"4=0", "-4   Número da Nota Fiscal Inválido :: 000000"}}},
 
@@ -93,7 +93,7 @@ std::vector<Sample> type88Samples() {
      "88STES|00011144477735|20180720|"
      "c                                                           |0000000000004|"
      "000000000005|000000000006|" + blanks(47),
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"2=31022019", "-2   Data do Inventário Inválida (AAAAMMDD) :: 20190231"}}},
 
     {Registro88STITNF,
@@ -102,7 +102,7 @@ std::vector<Sample> type88Samples() {
      "i                                                           |00000000010|"
      "000000000011|000000000012|000000000013|000000000014|0015|0016|000000000017|"
      "00000000000000000000000000000000000000000018",
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"2=2", "-2   Código de Modelo de Documento Fiscal Inválido :: 02"},
       {"5=999", "-3   Código Fiscal de Operações e Prestações (CFOP) Inválido :: 0999"},
       {"6=80", "-4   Código da Situação Tributária (CST) Inválido :: 080"},
@@ -122,7 +122,7 @@ std::vector<Sample> type88Samples() {
      {{"1=31022019", "-1   Data de emissão da Nota Fiscal global diária Inválida (AAAAMMDD) :: 20190231"},
       {"5=31022019", "-2   Data de emissão do Cupom Fiscal de venda do produto devolvido ou trocado Inválida (AAAAMMDD) :: 20190231"},
       {"10=31022019", "-3   Data de emissão do Relatório Gerencial de Devolução/Troca Inválida (AAAAMMDD) :: 20190231"},
-      {"12=12345678911234", "-4   Nº do CNPJ/CPF do responsável pela devolução/troca Inválido :: 12345678911234"}}},
+      {"12=11144477735123", "-4   Nº do CNPJ/CPF do responsável pela devolução/troca Inválido :: 11144477735123"}}},
 
     {Registro8801,
      "1|b|5102|SP|e|6|7|8|9|10",
@@ -174,7 +174,7 @@ std::vector<Sample> type88Samples() {
      "88SF|a                                  |11222333000181|11144477735|00000000004|"
      "e                                                 |0",
      {{"3=11144477736", "-1   CPF do técnico Inválido :: 11144477736"},
-      {"2=12345678911234", "-2   CGC/MF ou CPF Inválido :: 12345678911234"},
+      {"2=11144477735123", "-2   CGC/MF ou CPF Inválido :: 11144477735123"},
       {"2=11144477735", "-2   CGC/MF ou CPF Inválido :: 00011144477735"},
       {"6=2", "-3   Indicador de Alteração de Cadastro da Empresa Inválido :: 2"}}},
 
@@ -189,7 +189,7 @@ std::vector<Sample> type88Samples() {
      "c                                                    |d     |0000000000005|"
      "0000000000006|0000000000007|h|00011144477735|123456785004  |SP",
      {{"1=31022019", "-1   Data de Estoque Inválida (AAAAMMDD) :: 20190231"},
-      {"9=12345678911234", "-2   CNPJ ou CPF Inválido :: 12345678911234"},
+      {"9=11144477735123", "-2   CNPJ ou CPF Inválido :: 11144477735123"},
       {"10=1.234", "-3   Inscrição Estadual Inválida :: 1234          "},
       {"11=XX|10=ISENTO", "-4   Unidade da Federação Inválida :: XX"}}},
 
@@ -200,7 +200,7 @@ std::vector<Sample> type88Samples() {
      "0000000000010|0000000000011|0000000000012|0000000000013|0000000000014|0015|p|1|"
      "0018|20180231|2",
      {{"3=31022019", "-1   Data_Recebimento Inválida (AAAAMMDD) :: 20190231"},
-      {"1=12345678911234", "-2   CNPJ ou CPF Inválido :: 12345678911234"},
+      {"1=11144477735123", "-2   CNPJ ou CPF Inválido :: 11144477735123"},
       {"2=123.456.785.004", "-3   Inscrição Estadual Inválida :: 123.456.785.00"},
       {"4=XX|2=ISENTO", "-4   Unidade da Federação Inválida :: XX"},
       {"8=999", "-5   Código Fiscal de Operações e Prestações (CFOP) Inválido :: 0999"},
@@ -228,7 +228,7 @@ std::vector<Sample> type88Samples() {
      "2D|b|3|4|111.444.777-35|f|PR|7|i|pr|k|SC|m||o|20072018",
      "88A|02|b  |000003|0000000004|111.444.777-35|f                                 |"
      "PR|7|i      |pr|k      |SC|m      |  |o               |20180720",
-     {{"5=12345678911234", "-1   CNPJ ou CPF do Transportador Inválido :: 12345678911234"},
+     {{"5=11144477735123", "-1   CNPJ ou CPF do Transportador Inválido :: 11144477735123"},
       {"5=11.222.333/0001-81", "-1   CNPJ ou CPF do Transportador Inválido :: 11.222.333/000"},
       {"16=31022019|5=", "-2   Data de Saída Inválida (AAAAMMDD) :: 20190231"},
       {"7=", "-3   Unidade da Federação do Remetente Inválida ::   "},
@@ -242,7 +242,7 @@ std::vector<Sample> type88Samples() {
      "111.444.777-35|2|c|4|5102|6|g|8|9|10|11|12|13",
      "88C|00011144477735|02|c  |000004|5102|006|g             |00000000008|"
      "000000000009|000000000010|000000000011|000000000012|000000000013|      ",
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"5=999", "-2   Código Fiscal de Operações e Prestações (CFOP) Inválido :: 0999"},
       {"2=3", "-3   Código de Modelo de Documento Fiscal Inválido :: 03"}}},
 
@@ -251,9 +251,9 @@ std::vector<Sample> type88Samples() {
      "123.456789.01-79|12345678909|PB|16.000.001-7",
      "88D|11222333000181|123456785004  |SP|04|e  |000006|P|20180721|20180720|"
      "00011144477735|MG|1234567890179 |00012345678909|PB|160000017     |     ",
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
-      {"10=12345678911234", "-2   CNPJ ou CPF do Local de Saída Inválido :: 12345678911234"},
-      {"13=12345678911234", "-3   CNPJ ou CPF do Local de Recebimento/Entrega Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
+      {"10=11144477735123", "-2   CNPJ ou CPF do Local de Saída Inválido :: 11144477735123"},
+      {"13=11144477735123", "-3   CNPJ ou CPF do Local de Recebimento/Entrega Inválido :: 11144477735123"},
       {"7=X", "-4   Emitente Inválido :: X"},
       {"8=31022019", "-5   Data de Emissão Inválida (AAAAMMDD) :: 20190231"},
       {"9=31022019", "-6   Data de Entrada e Saida de Produtos Inválida (AAAAMMDD) :: 20190231"},
@@ -267,21 +267,21 @@ std::vector<Sample> type88Samples() {
     {Registro88E,
      "111.444.777-35|123.456789.01-79|c|1001",
      "88E|00011144477735|1234567890179 |c             |1001          |" + blanks(67),
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"2=11144477735", "-2   Inscrição Estadual do remetente Inválida :: 11144477735   "},
       {"4=1003|2=ISENTO", "-3   Código do Produto ou Serviço da tabela SEFAZ inválido :: 1003          "}}},
 
     {Registro88M,
      "111.444.777-35",
      "88M|00011144477735|Sem Movimento de Entradas / Saídas|" + blanks(75),
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"}}},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"}}},
 
     {Registro88T,
      "111.444.777-35|20072018|SP|2|e|6|P|1|12345678909|MG|123.456789.01-79|7|m|PR|o||q|SC",
      "88T|00011144477735|20180720|SP|02|e  |000006|P|1|00012345678909|MG|"
      "1234567890179 |7|m      |PR|o      |  |q      |SC|" + blanks(28),
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
-      {"9=12345678911234", "-2   CNPJ ou CPF do Local de Saída Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
+      {"9=11144477735123", "-2   CNPJ ou CPF do Local de Saída Inválido :: 11144477735123"},
       {"8=5", "-3   Modalidade do Frete (CIF/FOB) Inválida :: 5"},
       {"2=31022019", "-5   Data de Emissão Inválida (AAAAMMDD) :: 20190231"},
       {"3=VV", "-7   Unidade da Federação do Remetente Inválida :: VV"},
@@ -321,7 +321,7 @@ std::vector<Sample> type88Samples() {
      "8805|111.444.777-35|b         |c                                       |"
      "d           |ana@loja.example                        |      ",
      {{"5=ana", "-2   Email Inválido :: ana                                     "},
-      {"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+      {"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"1=11.222.333/0001-81", "-1   CNPJ ou CPF Inválido :: 11.222.333/000"}}},
 
     {Registro8806_PB,
@@ -396,7 +396,7 @@ std::vector<Sample> type88Samples() {
      "111.444.777-35|123.456789.01-79|20072018|MG|2|f|7|5102|i|10",
      "8850|00011144477735|1234567890179 |20180720|MG|02|f  |000007|5102|"
      "i                             |000000000000010|" + blanks(23),
-     {{"1=12345678911234", "-1   CNPJ ou CPF Inválido :: 12345678911234"},
+     {{"1=11144477735123", "-1   CNPJ ou CPF Inválido :: 11144477735123"},
       {"8=999", "-2   Código Fiscal de Operações e Prestações (CFOP) Inválido :: 0999"},
       {"7=", "-3   Número da Nota Fiscal Inválido :: 000000"},
       {"3=31022019", "-4   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: 20190231"},
