@@ -1,5 +1,6 @@
 #include <doctest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "host/host.h"
@@ -39,6 +40,35 @@ Texts allTexts(std::string_view alphabet, int length) {
 constexpr std::string_view digits = "0123456789";
 constexpr std::string_view alphanumerics = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// Whether any digits in place of the asterisks make the text a registration.
+bool canBeRegistration(std::string text, std::string_view uf) {
+  const std::size_t open = text.find('*');
+  if (open == std::string::npos) return isRegistration(text, uf);
+  return std::ranges::any_of(digits, [&](char digit) {
+    text[open] = digit;
+    return canBeRegistration(text, uf);
+  });
+}
+
+struct OpenRegistration {
+  std::string uf;
+  std::string text;      // with one run of question marks; an asterisk is whichever digit fits
+  std::string fillings;  // all that may stand for the question marks, separated by blanks
+};
+
+void expectFillings(const std::vector<OpenRegistration>& registrations) {
+  for (const OpenRegistration& open : registrations) {
+    const std::size_t start = open.text.find('?');
+    std::string text = open.text;
+    std::string accepted;
+    for (const auto& filling : allTexts(digits, static_cast<int>(std::ranges::count(text, '?')))) {
+      text.replace(start, filling.size(), filling);
+      if (canBeRegistration(text, open.uf)) accepted += (accepted.empty() ? "" : " ") + filling;
+    }
+    CHECK_MESSAGE(accepted == open.fillings, open.uf, " ", open.text);
+  }
+}
+
 }  // namespace
 
 TEST_CASE("CPF and CNPJ check digits") {
@@ -48,74 +78,86 @@ TEST_CASE("CPF and CNPJ check digits") {
          {"", " \t", "11144477725", "11144477736", "00011144477735"});
   expect(Verifica_CNPJ,
          {"11222333000181", "11.222.333/0001-81", "112223330001819", "00000000000000",
-          "1122233300190", "abc"},
+          "1122233300190", "12345678912356", "98765432198796", "abc"},
          {"", "  ", "11222333000171", "11222333000182", "12345678911234"});
 }
 
-TEST_CASE("every form of state registration accepts its check digit and no other") {
-  struct Case {
-    std::string uf;
-    std::string right;
-    std::string wrong;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"AC", "018563635", "018563636"},
-           {"AC", "0111649289155", "0111649289165"},
-           {"AL", "240621557", "240621558"},
-           {"AP", "037969736", "037969737"},
-           {"AP", "037813317", "037813318"},
-           {"AP", "039185265", "039185266"},
-           {"AM", "044866917", "044866918"},
-           {"BA", "49719532", "49719533"},
-           {"BA", "35547677", "35547678"},
-           {"CE", "065861531", "065861532"},
-           {"DF", "0733621682323", "0733621682333"},
-           {"ES", "089867823", "089867824"},
-           {"GO", "117417271", "117417272"},
-           {"GO", "115497390", "115497392"},
-           {"MA", "128515724", "128515725"},
-           {"MT", "49273928182", "49273928183"},
-           {"MS", "281621942", "281621943"},
-           {"MG", "5565614417998", "5565614417908"},
-           {"PA", "151697191", "151697192"},
-           {"PB", "166456624", "166456625"},
-           {"PR", "7854531233", "7854531243"},
-           {"PE", "18423967434393", "18423967434394"},
-           {"PI", "198588275", "198588276"},
-           {"RJ", "98781714", "98781715"},
-           {"RN", "202386686", "202386687"},
-           {"RS", "2325491913", "2325491914"},
-           {"RO", "267765392", "267765393"},
-           {"RO", "19477293237260", "19477293237261"},
-           {"RR", "241134885", "241134886"},
-           {"SC", "668376279", "668376270"},
-           {"SP", "279292325629", "279292326629"},
-           {"SP", "818959334977", "818959335977"},
-           {"SE", "848337921", "848337922"},
-           {"TO", "29019657639", "29019657630"},
-           {"CNPJ", "22811546747619", "22811546747629"},
-           {"CPF", "59318917651", "59318917661"},
-       }) {
-    CHECK_MESSAGE(isRegistration(c.right, c.uf), c.uf);
-    CHECK_FALSE_MESSAGE(isRegistration(c.wrong, c.uf), c.uf);
-  }
+// Open are the check digits and the digit before them. Each row's number is chosen so that every
+// check digit meets the check values 10 and 11, as far as its rule has them.
+TEST_CASE("every form of state registration accepts its check digits and no others") {
+  expectFillings({
+      {"AC", "0181409??", "04 12 20 39 47 55 63 71 80 98"},
+      {"AC", "0111649289???", "074 155 236 317 406 589 660 740 821 902"},
+      {"AL", "2436215??", "07 15 23 31 40 58 66 74 82 90"},
+      {"AP", "0379632??",
+       "01 03 07 10 11 15 20 23 28 31 36 38 40 44 46 52 54 58 60 62 66 71 74 79 82 87 89 90 95 97"},
+      {"AM", "0448652??", "01 10 28 36 44 52 60 79 87 95"},
+      {"BA", "49719???",
+       "082 086 190 194 202 208 300 316 419 424 527 532 635 640 743 758 851 866 940 974"},
+      {"CE", "0658615??", "07 15 23 31 40 58 66 74 82 90"},
+      {"DF", "0733621688???", "011 100 283 364 445 526 607 798 879 950"},
+      {"ES", "0898678??", "07 15 23 31 40 58 66 74 82 90"},
+      {"GO", "1174172??", "03 11 20 38 46 54 62 70 71 89 97"},
+      {"MA", "1285187??", "07 15 23 31 40 58 66 74 82 90"},
+      {"MT", "492739281??", "07 15 23 31 40 58 66 74 82 90"},
+      {"MS", "2816219??", "00 18 26 34 42 50 69 77 85 93"},
+      {"MG", "6695468836???", "060 141 222 303 486 559 630 710 893 974"},
+      {"PA", "1516942??", "06 14 22 30 49 57 65 73 81 90"},
+      {"PB", "1664581??", "04 12 20 39 47 55 63 71 80 98"},
+      {"PR", "7854577???", "063 144 225 306 497 578 659 730 810 900"},
+      {"PE", "184239674343??", "00 18 26 34 42 51 69 77 85 93"},
+      {"PI", "1985818??", "07 15 23 31 40 58 66 74 82 90"},
+      {"RJ", "987817??", "06 14 22 30 49 57 65 73 81 90"},
+      {"RN", "2023866??", "00 19 27 35 43 51 60 78 86 94"},
+      {"RS", "23254919??", "05 13 21 30 48 56 64 72 80 99"},
+      {"RO", "2677654??", "06 14 22 31 49 57 65 73 81 90"},
+      {"RO", "194772932372??", "01 10 28 36 44 52 60 79 87 95"},
+      {"RR", "2411348??", "04 13 22 31 40 58 67 76 85 94"},
+      {"SC", "6683762??", "01 10 28 36 44 52 60 79 87 95"},
+      {"SP", "2792923??629", "07 16 25 34 43 52 61 70 80 99"},
+      {"SP", "27929232562?", "0 1 2 3 4 5 6 7 8 9"},  // its second check digit is not enforced
+      {"SE", "8483379??", "05 13 21 30 48 56 64 72 80 99"},
+      {"TO", "299196576??", "04 12 20 39 47 55 63 71 80 98"},
+      {"CNPJ", "22811546726???", "026 107 298 379 450 530 611 700 883 964"},
+      {"CPF", "59318917???", "066 147 228 309 490 570 651 732 813 902"},
+  });
 }
 
-TEST_CASE("a state registration needs its exact key, digit count and prefix") {
+TEST_CASE("every form of state registration accepts its prefixes and no others") {
+  expectFillings({
+      {"AC", "??856363*", "01"},
+      {"AC", "??116492891**", "01"},
+      {"AL", "???62155*", "240 243 245 247 248"},
+      {"AP", "??796973*", "03"},
+      {"AM", "??486691*", "04 07"},
+      {"CE", "?6586153*", "0"},
+      {"DF", "??336216823**", "07"},
+      {"DF", "07?36216823**", "3 4"},
+      {"ES", "??986782*", "00 08"},
+      {"GO", "??741727*", "10 11 15"},
+      {"MA", "??851572*", "12"},
+      {"MS", "??162194*", "28"},
+      {"PA", "??169719*", "15"},
+      {"PB", "??813588*", "16"},
+      {"PE", "???2396743439*", "181 182 183 184 185 186 187 188 189"},
+      {"PI", "??858827*", "19"},
+      {"RJ", "?878171*", "1 7 8 9"},
+      {"RN", "???38668*", "200 201 202 203"},
+      {"RS", "?32549191*", "0 1 2 3 4"},
+      {"RO", "?6776539*", "1 2 3 4 5 6 7 8 9"},
+      {"RR", "??113488*", "24"},
+      {"TO", "??01965763*", "29"},
+      {"TO", "29??965763*", "01 02 03 09 91 92 93 99"},
+  });
+}
+
+TEST_CASE("a state registration needs its exact key and digit count") {
   CHECK(isRegistration("123.456.785.004", "SP"));
   CHECK(isRegistration(blanks(300) + "1234567890179", "MG"));
   CHECK_FALSE(isRegistration("1234567890178", "MG"));
   CHECK_FALSE(isRegistration("0123456785004", "SP"));
   CHECK_FALSE(isRegistration("ISENTO", "SP"));
   for (const char* key : {"sp", "SP ", "EX", ""}) CHECK_FALSE(isRegistration("123456785004", key));
-  // Right check digits, as SC shows, behind a prefix that MS and AM do not have.
-  CHECK(isRegistration("050000004", "SC"));
-  CHECK_FALSE(isRegistration("050000004", "MS"));
-  CHECK_FALSE(isRegistration("050000004", "AM"));
-  // A check value of 11 is written as 1 in RO and as 0 in SC.
-  CHECK(isRegistration("100000001", "RO"));
-  CHECK_FALSE(isRegistration("100000000", "RO"));
-  CHECK(isRegistration("000000000", "SC"));
 }
 
 TEST_CASE("state codes and e-mail addresses") {
