@@ -26,6 +26,19 @@ TEST_CASE("every builder answers its line, and record 90 counts it under its typ
   }
 }
 
+TEST_CASE("blanks before an argument do not reach the line") {
+  for (const Sample& sample : allSamples()) {
+    const SampleSession session;
+    prepareFor(sample);
+    Texts arguments = sample.argumentsWith("");
+    for (std::string& argument : arguments) {
+      // Record 88PN knows this word only exactly as it stands.
+      if (argument != "IMPORTAÇÃO") argument.insert(0, " \t ");
+    }
+    CHECK(sample.builder(arguments) == sample.line());
+  }
+}
+
 TEST_CASE("every check has its message and its turn, and a refused call leaves no trace") {
   for (const Sample& sample : allSamples()) {
     CAPTURE(sample.columns);

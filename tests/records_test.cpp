@@ -113,15 +113,41 @@ TEST_CASE_FIXTURE(SampleSession, "record 90 takes nine totals to a line") {
 TEST_CASE_FIXTURE(SampleSession,
                   "a cancelled document is written and counted without being checked") {
   build(Registro10);
-  for (const Builder& builder : std::vector<Builder>{Registro50, Registro51, Registro53, Registro70,
-                                                     Registro76, Registro88SF}) {
-    const Sample& sample = sampleOf(builder);
+  struct Case {
+    Builder builder;
+    std::string before;  // the line with every fault of its sample, up to the situation
+    std::string after{};
+  };
+  for (const Case& c : std::vector<Case>{
+           {Registro50,
+            "5011144477735123ISENTO        20190201XX03f  0000000999X"
+            "000000000001000000000000110000000000012000000000001300000000000140015"},
+           {Registro51,
+            "5111144477735123ISENTO        20190201XXe  0000000999"
+            "0000000000008000000000000900000000000100000000000011" +
+                blanks(20)},
+           {Registro53,
+            "5311144477735123ISENTO        20190201XX02f  0000000999X"
+            "000000000001000000000000110000000000012",
+            "6" + blanks(29)},
+           {Registro70,
+            "7011144477735123ISENTO        20190201XX03fg 00000009990000000000010"
+            "000000000000110000000000001200000000000013000000000000143"},
+           {Registro76,
+            "7611144477735123ISENTO        03d e 00000000000999020190201XX"
+            "0000000000011000000000001200000000001300000000001400000000001516"},
+           {Registro88SF,
+            "88SFISENTO        20190201XX02e f 0000000999"
+            "000000000000900000000000100000000000011l" +
+                blanks(43)},
+       }) {
+    const Sample& sample = sampleOf(c.builder);
     std::string everyFault;
     for (const Fault& fault : sample.faults) everyFault += fault.changes + "|";
     // The first fault is the situation's.
     const std::string situation = std::to_string(std::stoi(everyFault)) + "=";
     for (const char* code : {"S", "X", "2", "4"}) {
-      CHECK(sample.build(everyFault + situation + code).size() == sample.line().size());
+      CHECK(sample.build(everyFault + situation + code) == c.before + code + c.after);
     }
     CHECK(sample.build(everyFault + situation + "E").starts_with("-"));
   }
@@ -136,7 +162,40 @@ TEST_CASE_FIXTURE(SampleSession, "fields that may be left empty") {
   CHECK(columns(build(Registro74, "5=3|6="), 51, 65) == "3" + zeros(14));
   CHECK(columns(build(Registro75, "2=15012019|4="), 33, 40) == blanks(8));
   CHECK(columns(build(Registro88A_PR, "5="), 25, 38) == blanks(14));
+  CHECK(columns(build(Registro88A_PR, "9=|10=|11=|12=|13=|14="), 75, 103) ==
+        "7" + blanks(27) + "o");
+  CHECK(columns(build(Registro88T, "13=|14=|15=|16=|17=|18="), 71, 126) == "7" + blanks(55));
   CHECK(columns(build(Registro8805_PB, "1="), 1, 18) == "8805" + blanks(14));
+}
+
+// The fields whose sample is a digit, which both formats write alike.
+TEST_CASE_FIXTURE(SampleSession, "an empty one-column field is a blank as text and 0 as a number") {
+  build(Registro10);
+  build(RegistroE00);
+  CHECK(columns(build(Registro53, "14="), 96, 97) == "N ");
+  CHECK(columns(build(Registro56, "9="), 52, 52) == "0");
+  CHECK(columns(build(Registro86, "14="), 121, 121) == "0");
+  CHECK(columns(build(RegistroE15, "22=|23="), 266, 267) == "00");
+  CHECK(columns(build(Registro88EC, "6="), 126, 126) == "0");
+  CHECK(columns(build(Registro88SP03, "17=|20="), 131, 144) == "00018201802310");
+  CHECK(columns(build(Registro88SP04, "15=|20="), 125, 143) == "00017p0018201802310");
+  CHECK(columns(build(Registro88SP05, "9="), 58, 59) == "02");
+  CHECK(columns(build(Registro88T, "8="), 39, 40) == "P0");
+  CHECK(columns(build(Registro8818_PB, "11="), 84, 84) == "0");
+  CHECK(columns(build(Registro8818_PB, "17="), 124, 124) == "0");
+  CHECK(columns(build(Registro8822_PB, "1="), 5, 5) == "0");
+  CHECK(columns(build(Registro8825_PB, "7="), 83, 83) == "0");
+  CHECK(columns(build(Registro8826_PB, "5="), 34, 34) == "0");
+
+  // Where the field may not be empty, the error shows how it was formatted.
+  for (const char* code : {"9=", "10=", "11="}) CHECK(build(Registro10, code).ends_with("::  "));
+  CHECK(build(Registro74, "5=").ends_with("::  "));
+  CHECK(build(Registro85, "3=").ends_with("::  "));
+  CHECK(build(Registro77, "7=").ends_with(":: 0"));
+  CHECK(build(Registro88IT, "9=").ends_with(":: 0"));
+  CHECK(build(Registro88SP01, "3=").ends_with(":: 0"));
+  CHECK(build(Registro88A_PR, "8=").ends_with(":: 0"));
+  CHECK(build(Registro8804_PB, "9=").ends_with(":: 0"));
 }
 
 TEST_CASE_FIXTURE(SampleSession, "the item number decides how the tax situation is written") {

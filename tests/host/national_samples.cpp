@@ -35,6 +35,7 @@ std::vector<Sample> nationalSamples() {
       {"3=31022019", "-1   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: 20190231"},
       {"1=11144477735123", "-2   CNPJ ou CPF Inválido :: 11144477735123"},
       {"2=Isento", "-3   Inscrição Estadual Inválida :: Isento        "},
+      {"2=ISENTO1", "-3   Inscrição Estadual Inválida :: ISENTO1       "},
       {"4=XX|2=ISENTO", "-4   Unidade da Federação Inválida :: XX"},
       {"5=2", "-5   Código de Modelo de Documento Fiscal Inválido :: 02"},
       {"5=3", "-5   Código de Modelo de Documento Fiscal Inválido :: 03"},
