@@ -166,7 +166,8 @@ bool QUELVARO_CALL Verifica_CPF(const ShortText* cpf);
 bool QUELVARO_CALL Verifica_CNPJ(const ShortText* cnpj);
 
 /* Whether the digits form a state registration (Inscricao Estadual) of `uf`, which is a state code
- * in capitals or one of the keys "CNPJ" and "CPF". "ISENTO" is false. */
+ * in capitals or one of the keys "CNPJ" and "CPF". "ISENTO" is false. Of SP's two check digits
+ * only the first is enforced: the last digit may be any. */
 bool QUELVARO_CALL Verifica_InscEst(LongText registration, LongText uf);
 
 /* A state code in either case, or EX for abroad. */
@@ -256,8 +257,9 @@ void QUELVARO_CALL Info_Versao(ShortText* answer);
  *   N   number, as FormatoNum writes it. Amounts, quantities and rates come already scaled to the
  *       decimals that the file's layout implies: 12,50 and 1250 are the same value, 12,5 is not.
  *       Letters are dropped too: the model 2D is written as 02 where the field is N 2.
- *   D   date, passed as DDMMAAAA with or without separators and written as AAAAMMDD. "In the
- *       period" is between record 10's two dates, both included.
+ *   D   date, passed as DDMMAAAA with or without separators and written as AAAAMMDD. Day and month
+ *       need two digits each: only the digits are kept, so 20/1/2019 is read as 2 January, without
+ *       an error. "In the period" is between record 10's two dates, both included.
  *   IE  state registration or "ISENTO", reduced to its letters and digits and written as A
  *
  * Columns that no argument fills are the builder's. An argument whose meaning is not known is named
@@ -814,7 +816,8 @@ void QUELVARO_CALL RegistroE21(ShortText* answer,
     const ShortText* reversed_amount);   /* N 13 */
 
 /* Closes the file: "EAD" and the first 16 digits of Calcula_Hash_MD5 of the session's E lines
- * joined by CR LF. One call per session succeeds. 19 characters. */
+ * joined by CR LF. E lines built after it are still answered, but are not in the digest. One call
+ * per session succeeds. 19 characters. */
 void QUELVARO_CALL RegistroEAD(ShortText* answer);
 
 /* ---- Type 88: single documents -------------------------------------------------------------- */

@@ -6,7 +6,7 @@
 
 namespace quelvaro {
 
-// The 26 states, the Federal District, and EX for abroad.
+// Whatever may stand in a UF field. Brasília's DF counts as a state, and a foreign party has EX.
 inline constexpr auto StateCodes = std::to_array<std::string_view>(
     {"MG", "SP", "RJ", "AL", "AM", "BA", "DF", "MS", "MT", "TO", "AC", "MA", "RO", "RR",
      "PE", "RS", "PA", "PB", "CE", "GO", "SC", "ES", "AP", "PI", "RN", "SE", "PR", "EX"});
