@@ -1315,7 +1315,7 @@ void QUELVARO_CALL Registro8804_PB(ShortText* answer,
     const ShortText* text8,           /* A 4 */
     const ShortText* payment_regime); /* N 1, 1 or 7 */
 
-/* 126 characters. */
+/* Here the CPF test, too, sees only what fits the 14 columns. 126 characters. */
 void QUELVARO_CALL Registro8805_PB(ShortText* answer,
     const ShortText* cnpj,   /* A 14, CNPJ or CPF; separators take up columns */
     const ShortText* text2,  /* A 10 */
